@@ -1,0 +1,39 @@
+#pragma once
+// Constructions from source elements: perpendiculars, midpoints, centroid,
+// mid-line, mid-plane and the vector operations. One routine, selected by
+// the derivation code, serves the construction commands and the
+// recomputation of the elements they made.
+
+#include "geometry/Auswertung.h"
+
+namespace kalvorin {
+
+struct TKonstruktionsErgebnis {
+    int Fehler = KeinFehler;
+    // 0 point (Geometrie.Punkt), 2 vector (Geometrie.Richtung1),
+    // 5 line (Punkt, Richtung1), 8 plane (Punkt, Richtung1, Richtung2).
+    int Art = 0;
+    TGeometrie Geometrie;
+};
+
+// code: 10 LotPE, 11 LotPG, 12 LotGG, 14 Mittelpunkt, 15 Schwerpunkt,
+// 16 Mittelgerade, 17 MittelEbene, 18 Add2, 19 Add3, 20 Gegenvektor,
+// 21 VProdukt. Sources the code does not use may be null. An evaluation
+// error of a source is passed on; the constructions add 30 (a line misses a
+// plane), 31 (the point lies on the line) and 32 (the lines are parallel);
+// other codes give FehlerUnbekannteKonstruktion.
+TKonstruktionsErgebnis Construct(int code, const TDreiDBasisElement* quelle1,
+                                 const TDreiDBasisElement* quelle2 = nullptr,
+                                 const TDreiDBasisElement* quelle3 = nullptr);
+
+// Where the line B + t d meets the plane through a spanned by u and v;
+// FehlerGeradeParallelEbene when d is exactly parallel to it.
+int GeradeTrifftEbene(TTripel a, TTripel u, TTripel v, TTripel b, TTripel d, TTripel& punkt);
+
+// Stores a computed geometry as the element's own numbers: a point in mode
+// "Koord", a vector in "V", a line in "GPAR", a plane in "EPAR"; the
+// references of the former mode are dropped. False (and nothing changed)
+// for the kinds that have no numbers of their own.
+bool WerteEintragen(TDreiDBasisElement& element, const TGeometrie& g);
+
+} // namespace kalvorin
