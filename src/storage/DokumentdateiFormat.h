@@ -1,0 +1,62 @@
+#pragma once
+// What the document writer and reader share: section and key names, the
+// definition key of each kind and mode, and the operands of each derivation.
+
+#include "model/Element.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kalvorin::dokument {
+
+inline constexpr const char* Version = "Version";
+inline constexpr const char* Achsen = "Koord-Achsen";
+inline constexpr const char* Ebenen = "Koord-Ebenen";
+inline constexpr const char* VersName = "Kalvorin-Analytische Geometrie";
+inline constexpr const char* VersNummer = "1.0";
+
+inline constexpr const char* AchsenBuchstaben[3] = {"X", "Y", "Z"};
+inline constexpr const char* EbenenNamen[3] = {"XY", "YZ", "XZ"};
+
+// The definition key of a kind in a mode: how many element names or
+// numbers it holds. Escaped: the names are written with EscapeName.
+struct TFestlegungsschluessel {
+    const char* Schluessel = nullptr;
+    int Namen = 0;
+    int Zahlen = 0;
+    bool Escaped = false;
+};
+
+// Number of definition modes of the kind (0 for kinds without a class).
+int AnzahlFestlegungen(int art);
+// The key of the mode; null when the kind has no such mode.
+const TFestlegungsschluessel* Festlegungsschluessel(int art, int festlegung);
+
+// The stored numbers of a mode that holds numbers, in file order; returns
+// how many there are (0 for modes that hold references).
+int Zahlenfelder(TDreiDBasisElement& e, std::array<Real*, 9>& felder);
+
+// What each of the three operand places of a derivation holds.
+enum class TOperand : std::uint8_t { Keiner, Name, Zahl };
+struct TOperanden {
+    std::array<TOperand, 3> Platz{};
+    // Bit i: place i must not be empty, or the derivation fails on reading.
+    std::uint8_t Pflicht = 0;
+};
+TOperanden Operanden(int code);
+
+// The mapping role whose element a derivation of this code uses, or -1.
+int GenutzteRolle(int code);
+
+// Why the name cannot be stored so that it reads back as itself, or an
+// empty text when it can. Names of other elements in the same document are
+// not considered (see DokumentSchreiben).
+std::string NamensFehler(std::string_view name);
+
+// The form in which the INI engine compares section names: two names with
+// the same form would share one section.
+std::string Sektionsform(std::string_view sektion);
+
+} // namespace kalvorin::dokument
