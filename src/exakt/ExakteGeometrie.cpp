@@ -1,0 +1,589 @@
+#include "exakt/ExakteGeometrie.h"
+
+#include <cmath>
+
+namespace kalvorin::exakt {
+
+using E = TEntstehungsart;
+using A = TElementart;
+
+TQTripel Summe(const TQTripel& a, const TQTripel& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+TQTripel Differenz(const TQTripel& a, const TQTripel& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+TQTripel Mal(const TQTripel& a, const TRational& t) {
+    return {a.x * t, a.y * t, a.z * t};
+}
+TRational Skalar(const TQTripel& a, const TQTripel& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+TQTripel Kreuz(const TQTripel& a, const TQTripel& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+bool IstNull(const TQTripel& a) {
+    return a.x.is_zero() && a.y.is_zero() && a.z.is_zero();
+}
+TTripel AlsTripel(const TQTripel& a) {
+    return {AlsReal(a.x), AlsReal(a.y), AlsReal(a.z)};
+}
+
+TQTripel Ganzzahlig(const TQTripel& a) {
+    if (IstNull(a)) return a;
+    const TRational n = lcm(lcm(a.x.denom(), a.y.denom()), a.z.denom());
+    TQTripel g = Mal(a, n);
+    const TRational t = gcd(gcd(g.x, g.y), g.z);
+    return Mal(g, t.inverse());
+}
+
+bool Stimmt(const TRational& exakt, Real dezimal) {
+    if (!std::isfinite(dezimal)) return false;
+    const Real e = AlsReal(exakt);
+    return std::fabs(e - dezimal) <= 1e-9L * std::fmax(1.0L, std::fabs(dezimal));
+}
+
+bool Stimmt(const TQTripel& exakt, TTripel d) {
+    return Stimmt(exakt.x, d.x) && Stimmt(exakt.y, d.y) && Stimmt(exakt.z, d.z);
+}
+
+namespace {
+
+std::optional<TQTripel> Erkennen(TTripel t) {
+    auto x = RationalErkennen(t.x), y = RationalErkennen(t.y), z = RationalErkennen(t.z);
+    if (!x || !y || !z) return {};
+    return TQTripel{*x, *y, *z};
+}
+
+bool Handlich(const TQTripel& t) {
+    return HandlicheGroesse(t.x) && HandlicheGroesse(t.y) && HandlicheGroesse(t.z);
+}
+
+// Which derivations the rebuild recomputes (the others keep their numbers).
+bool HatRegel(A art, E code) {
+    const bool abbildung = IstAbbildungsEntstehung(code);
+    switch (art) {
+    case A::DfrPunkt:
+        return abbildung || code == E::Schnitt || code == E::Mittelpunkt || code == E::Schwerpunkt;
+    case A::DVektor:
+        return abbildung || code == E::Add2 || code == E::Add3 || code == E::Gegenvektor ||
+               code == E::VProdukt;
+    case A::DGerade:
+        return abbildung || code == E::Schnitt || code == E::LotPE || code == E::LotPG ||
+               code == E::LotGG || code == E::Mittelgerade;
+    case A::DEbene:
+        return code == E::ASpiegelung || code == E::PSpiegelung || code == E::ESpiegelung ||
+               code == E::Streckung || code == E::MittelEbene;
+    default:
+        return false; // composites follow their parts
+    }
+}
+
+// The two directions the plane with normal n is shown with (the same choice
+// as the extended evaluation).
+void RichtungenAusNormale(const TQTripel& n, TQTripel& u, TQTripel& v) {
+    u = Kreuz(n, TQTripel{1, 0, 0});
+    if (IstNull(u)) {
+        u = Kreuz(n, TQTripel{0, 1, 0});
+        v = Kreuz(n, TQTripel{0, 0, 1});
+        return;
+    }
+    v = Kreuz(n, TQTripel{0, 1, 0});
+    if (IstNull(v) || IstNull(Kreuz(u, v))) v = Kreuz(n, TQTripel{0, 0, 1});
+}
+
+TQGeometrie Geo(TQTripel p, TQTripel r1 = {}, TQTripel r2 = {}) {
+    return {p, r1, r2};
+}
+
+// Where the line b + t d meets the plane through a spanned by u and v.
+std::optional<TQTripel> GeradeTrifftEbene(const TQTripel& a, const TQTripel& u, const TQTripel& v,
+                                          const TQTripel& b, const TQTripel& d) {
+    const TQTripel n = Kreuz(u, v);
+    const TRational nenner = Skalar(d, n);
+    if (nenner.is_zero()) return {};
+    return Summe(b, Mal(d, Skalar(Differenz(a, b), n) / nenner));
+}
+
+} // namespace
+
+std::optional<TQGeometrie> TExakteAuswertung::Geometrie(const TDreiDBasisElement* e) {
+    if (e == nullptr) return {};
+    auto [it, neu] = merker_.try_emplace(e);
+    if (!neu) return it->second.Fertig ? it->second.G : std::nullopt;
+    std::optional<TQGeometrie> g;
+    try {
+        g = Rechnen(*e);
+    } catch (const std::exception&) {
+        g.reset(); // CLN reports overflow and the like by exceptions
+    }
+    if (g) {
+        TGeometrie d;
+        bool gut = Auswerten(*e, d) == KeinFehler && Handlich(g->Punkt) && Handlich(g->Richtung1) &&
+                   Handlich(g->Richtung2);
+        if (gut) {
+            switch (e->Art) {
+            case A::DfrPunkt:
+                gut = Stimmt(g->Punkt, d.Punkt);
+                break;
+            case A::DVektor:
+                gut = Stimmt(g->Richtung1, d.Richtung1);
+                break;
+            case A::DPfeil:
+            case A::DStrecke:
+            case A::DGerade:
+                gut = Stimmt(g->Punkt, d.Punkt) && Stimmt(g->Richtung1, d.Richtung1);
+                break;
+            default:
+                gut = Stimmt(g->Punkt, d.Punkt) && Stimmt(g->Richtung1, d.Richtung1) &&
+                      Stimmt(g->Richtung2, d.Richtung2);
+            }
+        }
+        if (!gut) g.reset();
+    }
+    auto& eintrag = merker_[e];
+    eintrag.Fertig = true;
+    eintrag.G = g;
+    return g;
+}
+
+std::optional<TQTripel> TExakteAuswertung::Punkt(const TDreiDBasisElement* e) {
+    if (e == nullptr || e->Art != A::DfrPunkt) return {};
+    auto g = Geometrie(e);
+    if (!g) return {};
+    return g->Punkt;
+}
+
+std::optional<TQTripel> TExakteAuswertung::Vektor(const TDreiDBasisElement* e) {
+    if (e == nullptr || (e->Art != A::DVektor && e->Art != A::DPfeil)) return {};
+    auto g = Geometrie(e);
+    if (!g) return {};
+    return g->Richtung1;
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Rechnen(const TDreiDBasisElement& e) {
+    if (e.Entstehung.Art != E::keine && HatRegel(e.Art, e.Entstehung.Art)) return Abgeleitet(e);
+    return Gespeichert(e);
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Gespeichert(const TDreiDBasisElement& e) {
+    const auto& b = e.Bezuege;
+    switch (e.Art) {
+    case A::DfrPunkt: {
+        if (e.Festlegung != TfrPunkt::PV) {
+            auto p = Erkennen(static_cast<const TfrPunkt&>(e).Koordinaten);
+            if (!p) return {};
+            return Geo(*p);
+        }
+        auto a = Punkt(b[0]);
+        auto v = Vektor(b[1]);
+        if (!a || !v) return {};
+        return Geo(Summe(*a, *v));
+    }
+    case A::DVektor: {
+        switch (e.Festlegung) {
+        case TVektor::V: {
+            auto v = Erkennen(static_cast<const TVektor&>(e).Komponenten);
+            if (!v) return {};
+            return Geo({}, *v);
+        }
+        case TVektor::V2P: {
+            auto p = Punkt(b[0]), q = Punkt(b[1]);
+            if (!p || !q) return {};
+            return Geo({}, Differenz(*q, *p));
+        }
+        case TVektor::VG:
+        case TVektor::VE: {
+            // The vector is shown with small whole numbers; it counts as exact
+            // when those are parallel to the exact direction.
+            auto g = Geometrie(b[0]);
+            if (!g) return {};
+            const TQTripel r =
+                e.Festlegung == TVektor::VG ? g->Richtung1 : Kreuz(g->Richtung1, g->Richtung2);
+            TTripel gezeigt;
+            if (VektorAuswerten(e, gezeigt) != KeinFehler) return {};
+            auto v = Erkennen(gezeigt);
+            if (!v || IstNull(*v) || !IstNull(Kreuz(*v, r))) return {};
+            return Geo({}, *v);
+        }
+        case TVektor::VPf: {
+            auto v = Vektor(b[0]);
+            if (!v) return {};
+            return Geo({}, *v);
+        }
+        default:
+            return {};
+        }
+    }
+    case A::DPfeil: {
+        auto fuss = Punkt(b[0]);
+        if (!fuss) return {};
+        if (e.Festlegung == TPfeil::PfPP) {
+            auto spitze = Punkt(b[1]);
+            if (!spitze) return {};
+            return Geo(*fuss, Differenz(*spitze, *fuss));
+        }
+        auto v = Vektor(b[1]);
+        if (!v) return {};
+        return Geo(*fuss, *v);
+    }
+    case A::DStrecke: {
+        auto p = Punkt(b[0]), q = Punkt(b[1]);
+        if (!p || !q) return {};
+        return Geo(*p, Differenz(*q, *p));
+    }
+    case A::DGerade: {
+        const auto& g = static_cast<const TGerade&>(e);
+        if (e.Festlegung == TGerade::GPAR) {
+            auto p = Erkennen(g.Punkt), d = Erkennen(g.Richtung);
+            if (!p || !d) return {};
+            return Geo(*p, *d);
+        }
+        auto p = Punkt(b[0]);
+        if (!p) return {};
+        if (e.Festlegung == TGerade::GPP) {
+            auto q = Punkt(b[1]);
+            if (!q) return {};
+            return Geo(*p, Differenz(*q, *p));
+        }
+        auto v = Vektor(b[1]);
+        if (!v) return {};
+        return Geo(*p, *v);
+    }
+    case A::DEbene: {
+        const auto& eb = static_cast<const TEbene&>(e);
+        switch (e.Festlegung) {
+        case TEbene::EPAR: {
+            auto p = Erkennen(eb.Punkt), u = Erkennen(eb.Richtung1), v = Erkennen(eb.Richtung2);
+            if (!p || !u || !v) return {};
+            return Geo(*p, *u, *v);
+        }
+        case TEbene::ENOR: {
+            auto n = Erkennen(eb.Normale);
+            auto d = RationalErkennen(eb.d);
+            if (!n || !d || IstNull(*n)) return {};
+            TQTripel a;
+            if (!n->x.is_zero())
+                a = {-*d / n->x, 0, 0};
+            else if (!n->y.is_zero())
+                a = {0, -*d / n->y, 0};
+            else
+                a = {0, 0, -*d / n->z};
+            TQGeometrie g{a, {}, {}};
+            RichtungenAusNormale(*n, g.Richtung1, g.Richtung2);
+            return g;
+        }
+        case TEbene::EPPP: {
+            auto p = Punkt(b[0]), q = Punkt(b[1]), r = Punkt(b[2]);
+            if (!p || !q || !r) return {};
+            return Geo(*p, Differenz(*q, *p), Differenz(*r, *p));
+        }
+        case TEbene::EPVV: {
+            auto p = Punkt(b[0]);
+            auto u = Vektor(b[1]), v = Vektor(b[2]);
+            if (!p || !u || !v) return {};
+            return Geo(*p, *u, *v);
+        }
+        case TEbene::EPG: {
+            auto p = Punkt(b[0]);
+            const TDreiDBasisElement* ge = b[1];
+            if (!p || ge == nullptr || ge->Art != A::DGerade) return {};
+            if (ge->Festlegung == TGerade::GPP) {
+                auto q1 = Punkt(ge->Bezuege[0]), q2 = Punkt(ge->Bezuege[1]);
+                if (!q1 || !q2) return {};
+                return Geo(*p, Differenz(*q1, *p), Differenz(*q2, *p));
+            }
+            auto g = Geometrie(ge);
+            if (!g) return {};
+            return Geo(*p, Differenz(g->Punkt, *p), g->Richtung1);
+        }
+        case TEbene::EGG: {
+            auto g1 = Geometrie(b[0]), g2 = Geometrie(b[1]);
+            if (!g1 || !g2) return {};
+            TQGeometrie g{g1->Punkt, g1->Richtung1, g2->Richtung1};
+            if (IstNull(Kreuz(g.Richtung1, g.Richtung2)))
+                g.Richtung2 = Differenz(g2->Punkt, g1->Punkt);
+            return g;
+        }
+        case TEbene::EPV: {
+            auto p = Punkt(b[0]);
+            auto n = Vektor(b[1]);
+            if (!p || !n || IstNull(*n)) return {};
+            TQGeometrie g{*p, {}, {}};
+            RichtungenAusNormale(*n, g.Richtung1, g.Richtung2);
+            return g;
+        }
+        case TEbene::EGV: {
+            auto g = Geometrie(b[0]);
+            auto u = Vektor(b[1]);
+            if (!g || !u) return {};
+            return Geo(g->Punkt, *u, g->Richtung1);
+        }
+        default:
+            return {};
+        }
+    }
+    case A::DDreieck: {
+        auto p = Punkt(b[0]), q = Punkt(b[1]), r = Punkt(b[2]);
+        if (!p || !q || !r) return {};
+        return Geo(*p, Differenz(*q, *p), Differenz(*r, *p));
+    }
+    case A::DPyramide3: {
+        if (!Punkt(b[1])) return {};
+        return Geometrie(b[0]);
+    }
+    default:
+        return {};
+    }
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Abgeleitet(const TDreiDBasisElement& e) {
+    if (IstAbbildungsEntstehung(e.Entstehung.Art)) return Abbild(e);
+    if (e.Entstehung.Art == E::Schnitt) return Schnitt(e);
+    return Konstruktion(e);
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Abbild(const TDreiDBasisElement& e) {
+    const TDreiDBasisElement* m = e.Entstehung.Elemente[0].Element;
+    const TDreiDBasisElement* x = e.Entstehung.Originalelement;
+    if (m == nullptr || x == nullptr) return {};
+    auto og = Geometrie(x);
+    if (!og) return {};
+    // The mapping as a map of points and a map of directions.
+    TQTripel zentrum, richtung, n, w;
+    TRational faktor = 1, nenner = 1;
+    const E code = e.Entstehung.Art;
+    switch (code) {
+    case E::PSpiegelung:
+    case E::Streckung: {
+        auto c = Punkt(m);
+        if (!c) return {};
+        zentrum = *c;
+        if (code == E::Streckung) {
+            auto k = RationalErkennen(e.Entstehung.Elemente[1].Zahl);
+            if (!k) return {};
+            faktor = *k;
+        }
+        break;
+    }
+    case E::ASpiegelung: {
+        if (m->Art != A::DGerade) return {};
+        auto g = Geometrie(m);
+        if (!g || IstNull(g->Richtung1)) return {};
+        zentrum = g->Punkt;
+        richtung = g->Richtung1;
+        break;
+    }
+    case E::ESpiegelung:
+    case E::O_Projektion:
+    case E::P_Projektion: {
+        if (m->Art != A::DEbene) return {};
+        auto g = Geometrie(m);
+        if (!g) return {};
+        zentrum = g->Punkt;
+        n = Kreuz(g->Richtung1, g->Richtung2);
+        if (IstNull(n)) return {};
+        if (code == E::P_Projektion) {
+            auto v = Vektor(e.Entstehung.Elemente[1].Element);
+            if (!v) return {};
+            w = *v;
+            nenner = Skalar(w, n);
+            if (nenner.is_zero()) return {};
+        }
+        break;
+    }
+    default:
+        return {};
+    }
+    auto linear = [&](const TQTripel& v) -> TQTripel {
+        switch (code) {
+        case E::PSpiegelung:
+            return Mal(v, -1);
+        case E::Streckung:
+            return Mal(v, faktor);
+        case E::ASpiegelung:
+            return Differenz(Mal(richtung, 2 * Skalar(v, richtung) / Skalar(richtung, richtung)),
+                             v);
+        case E::ESpiegelung:
+            return Differenz(v, Mal(n, 2 * Skalar(v, n) / Skalar(n, n)));
+        case E::O_Projektion:
+            return Differenz(v, Mal(n, Skalar(v, n) / Skalar(n, n)));
+        default:
+            return Differenz(v, Mal(w, Skalar(v, n) / nenner));
+        }
+    };
+    // Affine: the image of a point is the centre's image plus the linear
+    // image of the step from the centre (every centre above is fixed).
+    auto punkt = [&](const TQTripel& p) -> TQTripel {
+        return Summe(zentrum, linear(Differenz(p, zentrum)));
+    };
+    switch (x->Art) {
+    case A::DfrPunkt:
+        if (e.Art != A::DfrPunkt) return {};
+        return Geo(punkt(og->Punkt));
+    case A::DVektor:
+        if (e.Art != A::DVektor) return {};
+        return Geo({}, linear(og->Richtung1));
+    case A::DGerade:
+        if (e.Art == A::DfrPunkt) return Geo(punkt(og->Punkt));
+        if (e.Art != A::DGerade) return {};
+        return Geo(punkt(og->Punkt), linear(og->Richtung1));
+    case A::DEbene: {
+        TQGeometrie g{punkt(og->Punkt), linear(og->Richtung1), linear(og->Richtung2)};
+        if (e.Art == A::DEbene) return g;
+        if (e.Art == A::DfrPunkt) return Geo(g.Punkt);
+        if (e.Art != A::DGerade) return {};
+        if (IstNull(g.Richtung1)) g.Richtung1 = g.Richtung2;
+        g.Richtung2 = {};
+        return g;
+    }
+    default:
+        return {};
+    }
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Schnitt(const TDreiDBasisElement& e) {
+    const TDreiDBasisElement* e1 = e.Entstehung.Elemente[0].Element;
+    const TDreiDBasisElement* e2 = e.Entstehung.Elemente[1].Element;
+    if (e1 == nullptr || e2 == nullptr) return {};
+    auto g1 = Geometrie(e1), g2 = Geometrie(e2);
+    if (!g1 || !g2) return {};
+    auto gerade = [](A a) { return a == A::DGerade || a == A::DStrecke; };
+    A a1 = e1->Art, a2 = e2->Art;
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(g1, g2);
+    }
+    if (gerade(a1) && gerade(a2) && e.Art == A::DfrPunkt) {
+        const TQTripel &p1 = g1->Punkt, &d1 = g1->Richtung1, &p2 = g2->Punkt, &d2 = g2->Richtung1;
+        const TQTripel kreuz = Kreuz(d1, d2);
+        const TQTripel w = Differenz(p2, p1);
+        if (IstNull(kreuz) || !Skalar(w, kreuz).is_zero()) return {};
+        const TRational b = Skalar(d1, d2), a = Skalar(d1, d1), c = Skalar(d2, d2);
+        const TRational t = (Skalar(w, d2) * a - Skalar(w, d1) * b) / (b * b - a * c);
+        return Geo(Summe(p2, Mal(d2, t)));
+    }
+    if (gerade(a1) && a2 == A::DEbene && e.Art == A::DfrPunkt) {
+        const TQTripel n = Kreuz(g2->Richtung1, g2->Richtung2);
+        const TRational nenner = Skalar(n, g1->Richtung1);
+        if (nenner.is_zero()) return {};
+        const TRational t = Skalar(n, Differenz(g2->Punkt, g1->Punkt)) / nenner;
+        return Geo(Summe(g1->Punkt, Mal(g1->Richtung1, t)));
+    }
+    if (a1 == A::DEbene && a2 == A::DEbene && e.Art == A::DGerade) {
+        const TQTripel n2 = Kreuz(g2->Richtung1, g2->Richtung2);
+        if (IstNull(Kreuz(Kreuz(g1->Richtung1, g1->Richtung2), n2))) return {};
+        const TQTripel w = Differenz(g2->Punkt, g1->Punkt);
+        const TQTripel &u1 = g1->Richtung1, &v1 = g1->Richtung2;
+        const TRational m = Skalar(u1, n2);
+        if (!m.is_zero())
+            return Geo(Summe(g1->Punkt, Mal(u1, Skalar(n2, w) / m)),
+                       Differenz(v1, Mal(u1, Skalar(v1, n2) / m)));
+        const TRational mv = Skalar(v1, n2);
+        if (mv.is_zero()) return {};
+        return Geo(Summe(g1->Punkt, Mal(v1, Skalar(n2, w) / mv)), u1);
+    }
+    return {};
+}
+
+std::optional<TQGeometrie> TExakteAuswertung::Konstruktion(const TDreiDBasisElement& e) {
+    const auto& q = e.Entstehung.Elemente;
+    switch (e.Entstehung.Art) {
+    case E::LotPE: {
+        auto p = Punkt(q[0].Element);
+        auto g = Geometrie(q[1].Element);
+        if (!p || !g || q[1].Element->Art != A::DEbene) return {};
+        return Geo(*p, Kreuz(g->Richtung1, g->Richtung2));
+    }
+    case E::LotPG: {
+        auto p = Punkt(q[0].Element);
+        auto g = Geometrie(q[1].Element);
+        if (!p || !g || q[1].Element->Art != A::DGerade) return {};
+        const TQTripel w = Differenz(g->Punkt, *p);
+        if (IstNull(Kreuz(g->Richtung1, w))) return {};
+        return Geo(*p, Kreuz(g->Richtung1, Kreuz(g->Richtung1, w)));
+    }
+    case E::LotGG: {
+        auto g = Geometrie(q[0].Element), h = Geometrie(q[1].Element);
+        if (!g || !h) return {};
+        const TQTripel n = Kreuz(g->Richtung1, h->Richtung1);
+        if (IstNull(n)) return {};
+        auto f = GeradeTrifftEbene(g->Punkt, g->Richtung1, n, h->Punkt, h->Richtung1);
+        if (!f) return {};
+        return Geo(*f, n);
+    }
+    case E::Mittelpunkt: {
+        auto p = Punkt(q[0].Element), r = Punkt(q[1].Element);
+        if (!p || !r) return {};
+        return Geo(Mal(Summe(*p, *r), TRational(1, 2)));
+    }
+    case E::Schwerpunkt: {
+        auto p = Punkt(q[0].Element), r = Punkt(q[1].Element), s = Punkt(q[2].Element);
+        if (!p || !r || !s) return {};
+        return Geo(Mal(Summe(Summe(*p, *r), *s), TRational(1, 3)));
+    }
+    case E::Mittelgerade: {
+        // Exact only for parallel lines: otherwise the direction is a sum of
+        // unit vectors, which holds roots.
+        auto g = Geometrie(q[0].Element), h = Geometrie(q[1].Element);
+        if (!g || !h || !IstNull(Kreuz(g->Richtung1, h->Richtung1))) return {};
+        return Geo(Mal(Summe(g->Punkt, h->Punkt), TRational(1, 2)), g->Richtung1);
+    }
+    case E::MittelEbene: {
+        auto g = Geometrie(q[0].Element), h = Geometrie(q[1].Element);
+        if (!g || !h) return {};
+        if (!IstNull(Kreuz(Kreuz(g->Richtung1, g->Richtung2), Kreuz(h->Richtung1, h->Richtung2))))
+            return {};
+        return Geo(Mal(Summe(g->Punkt, h->Punkt), TRational(1, 2)), g->Richtung1, g->Richtung2);
+    }
+    case E::Add2:
+    case E::Add3:
+    case E::Gegenvektor:
+    case E::VProdukt: {
+        auto a = Vektor(q[0].Element);
+        if (!a) return {};
+        if (e.Entstehung.Art == E::Gegenvektor) return Geo({}, Mal(*a, -1));
+        auto b = Vektor(q[1].Element);
+        if (!b) return {};
+        if (e.Entstehung.Art == E::VProdukt) return Geo({}, Kreuz(*a, *b));
+        if (e.Entstehung.Art == E::Add2) return Geo({}, Summe(*a, *b));
+        auto c = Vektor(q[2].Element);
+        if (!c) return {};
+        return Geo({}, Summe(Summe(*a, *b), *c));
+    }
+    default:
+        return {};
+    }
+}
+
+bool ExaktStimmtMitDezimal(const TListe& liste, std::string* abweichung) {
+    TExakteAuswertung ausw;
+    auto fehler = [&](const TDreiDBasisElement& e, const std::string& was) {
+        if (abweichung) *abweichung = e.Name + ": " + was;
+        return false;
+    };
+    for (int i = 1; i <= liste.Anzahl(); ++i) {
+        const TDreiDBasisElement& e = *liste[i];
+        auto g = ausw.Geometrie(&e);
+        if (!g) continue;
+        TGeometrie d;
+        if (Auswerten(e, d) != KeinFehler) return fehler(e, "exact value of an invalid element");
+        if (!Stimmt(g->Punkt, d.Punkt)) return fehler(e, "point");
+        if (e.Art == A::DStrecke) {
+            auto l = Wurzel(Skalar(g->Richtung1, g->Richtung1));
+            if (l && std::fabs(l->Wert() - Betrag(d.Richtung1)) > 1e-9L * (1 + Betrag(d.Richtung1)))
+                return fehler(e, "length");
+        }
+        if (e.Art == A::DDreieck || e.Art == A::DEbene) {
+            const TQTripel n = Kreuz(g->Richtung1, g->Richtung2);
+            const TTripel nd = Kreuzprodukt(d.Richtung1, d.Richtung2);
+            if (!Stimmt(n, nd)) return fehler(e, "normal");
+            auto f = Wurzel(Skalar(n, n) / 4);
+            if (f && std::fabs(f->Wert() - Betrag(nd) / 2) > 1e-9L * (1 + Betrag(nd)))
+                return fehler(e, "area");
+        }
+    }
+    return true;
+}
+
+} // namespace kalvorin::exakt
