@@ -1,0 +1,183 @@
+// Intersection, perpendiculars, midpoints and the vector operations: each
+// adds one derived element that the rebuild recomputes from its sources.
+
+#include "befehle/Befehle.h"
+#include "befehle/BefehleHilfen.h"
+#include "geometry/Konstruktion.h"
+#include "geometry/Schnitt.h"
+
+namespace kalvorin {
+
+using befehle::Markierte;
+
+bool Angeboten(const TDokument& d, TBefehl befehl) {
+    return Fall(d.Liste(), befehl) != TFall::Keiner;
+}
+
+bool Angeboten(const TDokument& d, TAbbildungsBefehl befehl) {
+    return BerechneAngebote(d.Liste())[befehl].sichtbar;
+}
+
+bool Schneiden(TDokument& d) {
+    if (!Angeboten(d, TBefehl::Schneiden)) return false;
+    const TListe& l = d.Liste();
+    TDreiDBasisElement* erstes = nullptr;
+    TDreiDBasisElement* zweites = nullptr;
+    for (int i = 1; i <= l.Anzahl(); ++i) {
+        if (!l[i]->markiert) continue;
+        if (!erstes)
+            erstes = l[i];
+        else
+            zweites = l[i];
+    }
+    if (!erstes || !zweites) return false;
+    const TSchnittErgebnis s = Intersect(*erstes, *zweites);
+    return d.Aendern([&](TListe& liste) {
+        if (s.Code != SchnittGefunden) {
+            Meldungen().Meldung(SchnittMeldung(s.Code, erstes->Name, zweites->Name),
+                                SchnittMeldungsart(s.Code));
+            return false;
+        }
+        TDreiDBasisElement* e = befehle::NeuMitName(liste, static_cast<TElementart>(s.Art));
+        if (!e) return false;
+        WerteEintragen(*e, {s.Punkt, s.Richtung, {}});
+        e->Entstehung.Art = TEntstehungsart::Schnitt;
+        e->Entstehung.Elemente[0].Element = erstes;
+        e->Entstehung.Elemente[1].Element = zweites;
+        return true;
+    });
+}
+
+namespace {
+
+using Quellen = std::array<TDreiDBasisElement*, 3>;
+
+// Adds the result of the construction with its derivation; null when the
+// construction fails (the error code in fehler) or the list is full.
+TDreiDBasisElement* Konstruieren(TListe& l, TEntstehungsart code, const Quellen& q, int& fehler) {
+    const TKonstruktionsErgebnis r = Construct(static_cast<int>(code), q[0], q[1], q[2]);
+    fehler = r.Fehler;
+    if (r.Fehler != KeinFehler) return nullptr;
+    TDreiDBasisElement* e = befehle::NeuMitName(l, static_cast<TElementart>(r.Art));
+    if (!e) return nullptr;
+    WerteEintragen(*e, r.Geometrie);
+    e->Entstehung.Art = code;
+    for (int i = 0; i < 3; ++i)
+        e->Entstehung.Elemente[i].Element = q[i];
+    return e;
+}
+
+} // namespace
+
+bool Loteerzeugen(TDokument& d) {
+    const TListe& l = d.Liste();
+    const TFall fall = Fall(l, TBefehl::Loteerzeugen);
+    const auto p = Markierte(l, TElementart::DfrPunkt);
+    const auto g = Markierte(l, TElementart::DGerade);
+    const auto e = Markierte(l, TElementart::DEbene);
+    TEntstehungsart code;
+    Quellen q{};
+    if (fall == TFall::LotPG && !p.empty() && !g.empty()) {
+        code = TEntstehungsart::LotPG;
+        q = {p[0], g[0], nullptr};
+    } else if (fall == TFall::LotPE && !p.empty() && !e.empty()) {
+        code = TEntstehungsart::LotPE;
+        q = {p[0], e[0], nullptr};
+    } else if (fall == TFall::LotGG && g.size() >= 2) {
+        code = TEntstehungsart::LotGG;
+        q = {g[0], g[1], nullptr};
+    } else {
+        return false;
+    }
+    return d.Aendern([&](TListe& liste) {
+        int fehler = KeinFehler;
+        const bool neu = Konstruieren(liste, code, q, fehler) != nullptr;
+        if (fehler == FehlerPunktAufGerade)
+            Meldungen().Meldung("Der Punkt " + q[0]->Name + " liegt auf der Geraden " + q[1]->Name +
+                                    "!",
+                                TMeldungsart::Information);
+        else if (fehler == FehlerGeradenParallel)
+            Meldungen().Meldung("Die Geraden " + q[0]->Name + " und " + q[1]->Name +
+                                    " sind parallel!",
+                                TMeldungsart::Information);
+        return neu;
+    });
+}
+
+bool Mittebilden(TDokument& d) {
+    const TListe& l = d.Liste();
+    const TFall fall = Fall(l, TBefehl::Mittebilden);
+    const auto p = Markierte(l, TElementart::DfrPunkt);
+    const auto g = Markierte(l, TElementart::DGerade);
+    const auto e = Markierte(l, TElementart::DEbene);
+    TEntstehungsart code;
+    Quellen q{};
+    if (fall == TFall::Mittelpunkt && p.size() >= 2) {
+        code = TEntstehungsart::Mittelpunkt;
+        q = {p[0], p[1], nullptr};
+    } else if (fall == TFall::Schwerpunkt && p.size() >= 3) {
+        code = TEntstehungsart::Schwerpunkt;
+        q = {p[0], p[1], p[2]};
+    } else if (fall == TFall::Mittelgerade && g.size() >= 2) {
+        code = TEntstehungsart::Mittelgerade;
+        q = {g[0], g[1], nullptr};
+    } else if (fall == TFall::Mittelebene && e.size() >= 2) {
+        code = TEntstehungsart::MittelEbene;
+        q = {e[0], e[1], nullptr};
+    } else {
+        return false;
+    }
+    return d.Aendern([&](TListe& liste) {
+        int fehler = KeinFehler;
+        return Konstruieren(liste, code, q, fehler) != nullptr;
+    });
+}
+
+bool VSumme(TDokument& d) {
+    const TListe& l = d.Liste();
+    const TFall fall = Fall(l, TBefehl::VSumme);
+    if (fall == TFall::Keiner) return false;
+    const auto p = Markierte(l, TElementart::DfrPunkt);
+    const auto v = Markierte(l, TElementart::DVektor);
+    if (v.size() < 2 || v.size() > 3) return false;
+    const bool mitPfeil = fall == TFall::SummePfeil && !p.empty();
+    // With a point the sum is drawn as an arrow from it: both or nothing.
+    if (mitPfeil && !befehle::Platz(l, 2)) return false;
+    const TEntstehungsart code = v.size() == 2 ? TEntstehungsart::Add2 : TEntstehungsart::Add3;
+    const Quellen q{v[0], v[1], v.size() == 3 ? v[2] : nullptr};
+    return d.Aendern([&](TListe& liste) {
+        int fehler = KeinFehler;
+        TDreiDBasisElement* summe = Konstruieren(liste, code, q, fehler);
+        if (summe && mitPfeil) {
+            if (TDreiDBasisElement* pfeil = befehle::NeuMitName(liste, TElementart::DPfeil)) {
+                pfeil->Festlegung = TPfeil::PfPV;
+                pfeil->Bezuege = {p[0], summe, nullptr};
+            }
+        }
+        return summe != nullptr;
+    });
+}
+
+bool VGegen(TDokument& d) {
+    if (!Angeboten(d, TBefehl::VGegen)) return false;
+    const auto v = Markierte(d.Liste(), TElementart::DVektor);
+    if (v.empty()) return false;
+    return d.Aendern([&](TListe& liste) {
+        int fehler = KeinFehler;
+        return Konstruieren(liste, TEntstehungsart::Gegenvektor, {v[0], nullptr, nullptr},
+                            fehler) != nullptr;
+    });
+}
+
+bool MVProdukt(TDokument& d) {
+    if (!Angeboten(d, TBefehl::MVProdukt)) return false;
+    const auto v = Markierte(d.Liste(), TElementart::DVektor);
+    if (v.size() < 2) return false;
+    return d.Aendern([&](TListe& liste) {
+        int fehler = KeinFehler;
+        return Konstruieren(liste, TEntstehungsart::VProdukt, {v[0], v[1], nullptr}, fehler) !=
+               nullptr;
+    });
+}
+
+} // namespace kalvorin
