@@ -8,6 +8,8 @@ packages=(
   # The format check of test.sh; ccache keeps compiled objects between runs
   # on the same machine.
   clang-format ccache
+  # The linker of the native builds (CMakeLists.txt).
+  lld
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   # Exact values (rationals, roots, LaTeX): GiNaC on CLN.
