@@ -206,6 +206,28 @@ TEST_F(Parameter, TheDialogsRefuseALetterThatIsNoParameter) {
     EXPECT_EQ(d.Liste().ElementMitName("v")->Terme, (std::vector<std::string>{"", "a²", ""}));
 }
 
+TEST_F(Parameter, ANewPointTypedInTheLineDialogKeepsItsTerms) {
+    TGeradenEingabe g = GeradeEingabeNeu(d.Liste());
+    g.Name = "g";
+    g.Weg = g.Festlegung = WegPunktPunkt;
+    g.P1 = {"P", {"a", "0", "0"}, false};
+    g.P2 = {"Q", {"0", "a + 1", "0"}, false};
+    g.WegGeaendert(WegPunktPunkt);
+    ASSERT_EQ(GeradePruefen(d.Liste(), g).Meldung, "");
+    ASSERT_NE(GeradeUebernehmen(d, g), 0);
+    ASSERT_EQ(d.Liste().Anzahl(), 3);
+    EXPECT_EQ(d.Liste().ElementMitName("P")->Terme, (std::vector<std::string>{"a", "", ""}));
+    EXPECT_EQ(Koordinaten("Q"), (TTripel{0, 2, 0}));
+    ASSERT_TRUE(d.ParameterSetzen('a', 2));
+    EXPECT_EQ(Koordinaten("P"), (TTripel{2, 0, 0}));
+    EXPECT_EQ(Koordinaten("Q"), (TTripel{0, 3, 0}));
+    g.P2 = {"R", {"0", "2q", "0"}, false};
+    g.Name = "h";
+    g.WegGeaendert(WegPunktPunkt);
+    EXPECT_EQ(GeradePruefen(d.Liste(), g).Meldung,
+              "Koordinaten des 2. Punktes nicht richtig festgelegt!");
+}
+
 TEST_F(Parameter, WithoutParametersAFieldIsTheNumberFieldItWas) {
     TDokument ohne;
     TPunktEingabe p = PunktEingabeNeu(ohne.Liste());
