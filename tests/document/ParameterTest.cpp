@@ -8,6 +8,8 @@
 #include "document/Testzugang.h"
 #include "eingabe/EbenenEingabe.h"
 #include "eingabe/GeradenEingabe.h"
+#include "eingabe/KreisEingabe.h"
+#include "eingabe/KugelEingabe.h"
 #include "eingabe/ParameterEingabe.h"
 #include "eingabe/PunktEingabe.h"
 #include "eingabe/VektorEingabe.h"
@@ -226,6 +228,36 @@ TEST_F(Parameter, ANewPointTypedInTheLineDialogKeepsItsTerms) {
     g.WegGeaendert(WegPunktPunkt);
     EXPECT_EQ(GeradePruefen(d.Liste(), g).Meldung,
               "Koordinaten des 2. Punktes nicht richtig festgelegt!");
+}
+
+TEST_F(Parameter, SphereAndCircleTakeTermsAndKeepARadiusPositive) {
+    TKugelEingabe k = KugelEingabeNeu(d.Liste());
+    k.Name = "K";
+    k.Mitte = {"a", "0", "0"};
+    k.Radius = "a + 1";
+    ASSERT_EQ(KugelPruefen(d.Liste(), k).Meldung, "");
+    ASSERT_NE(KugelUebernehmen(d, k), 0);
+    EXPECT_EQ(d.Liste()[1]->Terme, (std::vector<std::string>{"a", "", "", "a + 1"}));
+    EXPECT_EQ(Als<TKugel>(*d.Liste()[1]).Radius, 2);
+    EXPECT_EQ(KugelEingabeAusElement(d.Liste(), 1).Radius, "a + 1");
+    TKreisEingabe c = KreisEingabeNeu(d.Liste());
+    c.Name = "k";
+    c.Mitte = {"0", "0", "0"};
+    c.Normale = {"0", "0", "1"};
+    c.Radius = "3a";
+    ASSERT_EQ(KreisPruefen(d.Liste(), c).Meldung, "");
+    ASSERT_NE(KreisUebernehmen(d, c), 0);
+    EXPECT_EQ(Als<TKreis>(*d.Liste()[2]).Radius, 3);
+    ASSERT_TRUE(d.ParameterSetzen('a', 2));
+    EXPECT_EQ(Als<TKugel>(*d.Liste()[1]).Radius, 3);
+    EXPECT_EQ(Als<TKreis>(*d.Liste()[2]).Radius, 6);
+    EXPECT_EQ(d.ParameterwertVerweigert('a', -1),
+              "Für a = -1 ist der Radius der Kugel K nicht positiv.");
+    c.Name = "k2";
+    c.Radius = "2b";
+    EXPECT_EQ(KreisPruefen(d.Liste(), c).Meldung,
+              std::string(KugelRadiusFehlerText) +
+                  "\r\nUnbekannter Parameter b. Parameter des Dokuments sind a.");
 }
 
 TEST_F(Parameter, WithoutParametersAFieldIsTheNumberFieldItWas) {
