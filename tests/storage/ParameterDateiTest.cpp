@@ -78,6 +78,24 @@ TEST(ParameterDatei, ReadsBackAndWritesTheSameBytes) {
     EXPECT_TRUE(protokoll.Eintraege.empty());
 }
 
+TEST(ParameterDatei, TermsWithSquaresAndBlanksComeBackAsTyped) {
+    test::TEinstellungenSichern sichern;
+    Einstellungen().Dezimaltrenner = ',';
+    TMeldungsProtokoll protokoll;
+    TListe liste;
+    liste.Parameter() = {TParameter{.Name = 'a', .Wert = 2}, TParameter{.Name = 'k', .Wert = 1}};
+    test::TElementBauer b(liste);
+    b.V("v", {4, 2, 8})->Terme = {"a\u00B2", "3 - a/2 + k", "(a + 2)*a"};
+    const std::string inhalt = Inhalt(liste);
+    // The file is Windows-1252: "²" is its byte B2.
+    EXPECT_NE(inhalt.find("Terme=a\xB2|3 - a/2 + k|(a + 2)*a\r\n"), std::string::npos) << inhalt;
+    EXPECT_NE(inhalt.find("[Parameter]\r\na=2|-5|5|0,5\r\nk=1|-5|5|0,5\r\n"), std::string::npos)
+        << inhalt;
+    TListe gelesen;
+    ASSERT_TRUE(Lesen(inhalt, gelesen));
+    EXPECT_EQ(gelesen[1]->Terme, liste[1]->Terme);
+}
+
 TEST(ParameterDatei, AnEarlierReaderGetsTheCurrentValues) {
     test::TEinstellungenSichern sichern;
     const TParameterdokument d;
