@@ -28,6 +28,7 @@
 #include "eingabe/KoordinatensystemEingabe.h"
 #include "eingabe/KreisEingabe.h"
 #include "eingabe/KugelEingabe.h"
+#include "eingabe/ParameterEingabe.h"
 #include "eingabe/PfeilEingabe.h"
 #include "eingabe/PunktEingabe.h"
 #include "eingabe/PyramidenEingabe.h"
@@ -37,7 +38,9 @@
 #include "exakt/ExakteGeometrie.h"
 #include "model/Meldungen.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -522,6 +525,55 @@ inline void PunktZiehen(TSitzung& s) {
     }
 }
 
+// "Parameter...": a new row, a row removed or none, then a field of a row
+// typed anew, and "OK".
+inline void ParameterDialog(TSitzung& s) {
+    TParameterEingabe e = ParameterEingabeAusListe(s.L());
+    switch (s.B.Bis(3)) {
+    case 0:
+        ParameterzeileAnhaengen(e);
+        break;
+    case 1:
+        if (!e.Zeilen.empty())
+            e.Zeilen.erase(e.Zeilen.begin() + s.B.Bis(static_cast<int>(e.Zeilen.size())));
+        break;
+    default:
+        break;
+    }
+    if (!e.Zeilen.empty() && s.B.Bit()) {
+        TParameterzeile& z =
+            e.Zeilen[static_cast<std::size_t>(s.B.Bis(static_cast<int>(e.Zeilen.size())))];
+        std::string* felder[] = {&z.Name, &z.Wert, &z.Von, &z.Bis, &z.Schritt};
+        *felder[s.B.Bis(5)] = s.Text();
+    }
+    const std::string vorher = s.Geprueft;
+    if (!ParameterUebernehmen(s.D, e))
+        SitzungPruefen(UnveraendertPruefen(s.D, vorher), "parameter dialog");
+}
+
+// A slider moved: pressed, a few positions on its steps, released. The
+// drag as a whole is one undo step at most.
+inline void SchiebereglerZiehen(TSitzung& s) {
+    if (s.L().Parameter().empty()) return;
+    const TParameter p = s.L().Parameter()[static_cast<std::size_t>(
+        s.B.Bis(static_cast<int>(s.L().Parameter().size())))];
+    const std::size_t schritte = s.D.Rueckgaengig().Schritte();
+    if (!s.D.ParameterZiehenBeginnen(p.Name)) {
+        SitzungPruefen("a slider of the document does not move", "slider");
+        return;
+    }
+    const int stufen = static_cast<int>(std::floor((p.Bis - p.Von) / p.Schritt + 1e-9L));
+    for (int schritt = 1 + s.B.Bis(4); schritt > 0; --schritt)
+        s.D.ParameterZiehenNach(std::min(
+            p.Bis, p.Von + static_cast<Real>(s.B.Bis(std::min(stufen, 255) + 1)) * p.Schritt));
+    s.D.ParameterZiehenBeenden();
+    if (s.D.Rueckgaengig().Schritte() > schritte + 1 ||
+        (s.D.Rueckgaengig().Schritte() == schritte + 1 &&
+         s.D.Rueckgaengig().Caption() !=
+             std::string("Rückgängig: Parameter ") + p.Name + " ändern"))
+        SitzungPruefen("a slider drag is not one undo step", "slider");
+}
+
 // A click into the object list (mark, visibility, label), then the release.
 inline void ObjektlisteKlicken(TSitzung& s) {
     TObjektlistenZustand zustand;
@@ -691,6 +743,8 @@ inline constexpr TOperation EigeneOperationen[] = {
     {"Kreis", KreisDialog},
     {"Viereck", ViereckDialog},
     {"Pyramide4", Pyramiden4Dialog},
+    {"Parameter", ParameterDialog},
+    {"Schieberegler", SchiebereglerZiehen},
 };
 
 inline const std::vector<TOperation>& Operationen() {
@@ -787,6 +841,9 @@ inline void InvariantenPruefen(TSitzung& s, const char* nach, std::string zustan
     SitzungPruefen(NeuaufbauPruefen(s.D), nach);
     SitzungPruefen(SpeichernPruefen(s.L(), s.D.Koordinatensystem()), nach);
     s.Geprueft = s.Zustand();
+    // The numbers are the terms' values at the current parameters, and the
+    // exact values agree with them.
+    SitzungPruefen(TermwertePruefen(s.L()), nach);
     std::string abweichung;
     if (!exakt::ExaktStimmtMitDezimal(s.L(), &abweichung))
         SitzungPruefen("exact value differs from its decimal twin: " + abweichung, nach);

@@ -283,6 +283,23 @@ inline std::vector<std::pair<std::string, std::string>> Saatfolgen() {
         f.Op("SpeichernLaden");
         neu("eingabedokument", f);
     }
+    // A parameter a (1, from -5 to 5 in steps of 0,5): A(a|2a|1), B(3|0|1)
+    // and their midpoint 3, a slider drag to a = -3,5, -3, -2,5 and its
+    // undo, a line with the direction (1|a|0), the dilation factor 2a,
+    // saving and loading.
+    for (bool punkt : {false, true}) {
+        TFolge f(punkt);
+        f.Op("Parameter").Byte(0).Byte(0);
+        f.Punkt("A", "a", "2a", "1").Punkt("B", "3", "0", "1");
+        f.Markiere({1, 2}).Befehl("Mittebilden");
+        f.Op("Schieberegler").Byte(0).Byte(2).Byte(3).Byte(4).Byte(5);
+        f.Befehl("Rueckgaengig").Befehl("Wiederholen");
+        f.Dialog("Gerade", "g").Byte(0).Text("0").Text("0").Text("0").Text("1").Text("a").Text("0");
+        f.Markiere({2}).Op("MStreckung").Byte(1).Text("2a");
+        f.Op("Schieberegler").Byte(0).Byte(0).Byte(10);
+        f.Op("SpeichernLaden");
+        neu(punkt ? "parameter_punkt" : "parameter", f);
+    }
     return saat;
 }
 

@@ -52,6 +52,10 @@ constexpr int ExitInternerFehler = 3;
 const char* const Gebrauch =
     "Aufruf:\n"
     "  kalvorin-tool dump DATEI.kvr\n"
+    "    das Dokument nach dem Neuaufbau als JSON; ein Element mit Termen in den\n"
+    "    Parametern hat neben seinen Zahlen \"terms\" (je Zahl der Festlegung der Term\n"
+    "    oder null) und \"dilation_factor_term\", ein Dokument mit Parametern\n"
+    "    \"parameters\" (name, value, min, max, step)\n"
     "  kalvorin-tool save EIN.kvr AUS.kvr\n"
     "  kalvorin-tool insert BASIS.kvr ZUSATZ.kvr AUS.kvr\n"
     "  kalvorin-tool render DATEI.kvr AUS.png|AUS.svg|AUS.pdf|AUS.wmf|AUS.tex [--size N] [--frame] "
@@ -67,7 +71,8 @@ const char* const Gebrauch =
     "    --massstab-halb: ebenso im Maßstab 1 LE = 0,5 cm\n"
     "  kalvorin-tool apply EIN.kvr AUS.kvr BEFEHL [BEFEHL ...]\n"
     "    BEFEHL: SchneidenClick, ErzEbeneClick, ..., PspiegelnClick, MessWinkelClick,\n"
-    "    RueckgaengigClick, LoeschenClick, StreckungFestlegen=FAKTOR, Markieren=NAME,NAME,...\n"
+    "    RueckgaengigClick, LoeschenClick, StreckungFestlegen=FAKTOR, Markieren=NAME,NAME,...,\n"
+    "    Parameter=BUCHSTABE,WERT (der Parameter auf den Wert, etwa Parameter=a,2)\n"
     "  kalvorin-tool solve EIN.kvr [Markieren=NAME,NAME,...] BEFEHL [--latex]\n"
     "    der Lösungsweg für die markierten Elemente; BEFEHL: SchneidenClick,\n"
     "    LoteerzeugenClick, SpiegelungClick, MessWinkelClick, MessLaengeClick,\n"
@@ -267,8 +272,28 @@ json Ausgabe(const TDokument& d, const TMeldungsProtokoll& protokoll) {
                             {"origin", EntstehungsText(e)},
                             {"geometry", geometrie}});
         if (json ex = Exakt(auswertung, e); !ex.is_null()) elemente.back()["exact"] = ex;
+        if (e.HatTerme()) {
+            // Beside the numbers of the definition, in their order: a term in
+            // its stored form, null for a plain number.
+            json terme = json::array();
+            for (const std::string& t : e.Terme)
+                terme.push_back(t.empty() ? json(nullptr) : json(t));
+            if (!e.Terme.empty()) elemente.back()["terms"] = terme;
+            if (!e.StreckungsfaktorTerm.empty())
+                elemente.back()["dilation_factor_term"] = e.StreckungsfaktorTerm;
+        }
     }
     j["elements"] = elemente;
+    if (!d.Liste().Parameter().empty()) {
+        json parameter = json::array();
+        for (const TParameter& p : d.Liste().Parameter())
+            parameter.push_back({{"name", std::string(1, p.Name)},
+                                 {"value", static_cast<double>(p.Wert)},
+                                 {"min", static_cast<double>(p.Von)},
+                                 {"max", static_cast<double>(p.Bis)},
+                                 {"step", static_cast<double>(p.Schritt)}});
+        j["parameters"] = parameter;
+    }
     json meldungen = json::array();
     for (const auto& m : protokoll.Eintraege)
         meldungen.push_back(m.Text);

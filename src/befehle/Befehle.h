@@ -104,6 +104,13 @@ bool StreckungFestlegen(TDokument& d, std::string_view faktorText);
 // with the factor, and the former centre's factor returns to 1.
 bool StreckungFestlegen(TDokument& d, Real faktor);
 
+// A parameter to a value, "a,2" or "a,-0,5" (the letter, a comma, the
+// value as a number field takes it): one undo step. A letter the document
+// has no parameter of, a value that is no number or one that a term
+// refuses gives its German message and changes nothing. The tool's
+// "Parameter=a,2".
+bool ParameterwertSetzen(TDokument& d, std::string_view text);
+
 // Ratio mode: the factor from the texts of the two combo boxes, each the
 // name of a segment (its length), of a vector (its length) or a number.
 struct TStreckungsVerhaeltnis {

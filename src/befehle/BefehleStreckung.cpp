@@ -5,6 +5,7 @@
 #include "befehle/BefehleHilfen.h"
 #include "geometry/Auswertung.h"
 #include "storage/Einstellungen.h"
+#include "zahlen/Term.h"
 #include "zahlen/Zahlen.h"
 
 namespace kalvorin {
@@ -27,15 +28,40 @@ TStreckungsStart StreckungsDialogStart(const TListe& l) {
     s.NeuesZentrum = NeuesZentrum(l);
     if (s.NeuesZentrum) s.Faktor = s.NeuesZentrum->Streckungsfaktor;
     s.FaktorText = FormatGeneral(s.Faktor, Einstellungen().StandardStellen);
+    if (s.NeuesZentrum && !s.NeuesZentrum->StreckungsfaktorTerm.empty())
+        s.FaktorText = TermAnzeige(s.NeuesZentrum->StreckungsfaktorTerm);
     for (int i = 1; i <= l.Anzahl(); ++i)
         if (l[i]->Art == TElementart::DVektor || l[i]->Art == TElementart::DStrecke)
             s.Namen.push_back(l[i]->Name);
     return s;
 }
 
+namespace {
+
+bool StreckungMitTerm(TDokument& d, Real faktor, const std::string& term);
+
+} // namespace
+
 bool StreckungFestlegen(TDokument& d, std::string_view faktorText) {
     if (!Angeboten(d, TBefehl::MStreckung)) return false;
     const TZahl z = ParseNumber(faktorText);
+    const TParameterliste& parameter = d.Liste().Parameter();
+    if (z.Code != ZahlGueltig && !parameter.empty()) {
+        // In a document with parameters the factor may be a term in them.
+        const TTermergebnis t = TermLesen(faktorText, parameter);
+        Real w = 0;
+        std::string grund = t.Fehler;
+        if (t.Gueltig() && !TermWert(t.Term, parameter, w))
+            grund = "Der Term hat für die Werte der Parameter keinen Wert.";
+        else if (t.Gueltig() && !(w >= -MaxEingabe && w <= MaxEingabe))
+            grund = "Zulässiger Bereich von -256 bis 256.";
+        if (!grund.empty()) {
+            Meldungen().Meldung("Falsche Eingabe des Streckungsfaktors!\r\n" + grund,
+                                TMeldungsart::Warnung);
+            return false;
+        }
+        return StreckungMitTerm(d, w, HatParameter(t.Term) ? TermDateiform(faktorText) : "");
+    }
     if (z.Code != ZahlGueltig) {
         Meldungen().Meldung("Falsche Eingabe des Streckungsfaktors!", TMeldungsart::Warnung);
         return false;
@@ -44,6 +70,12 @@ bool StreckungFestlegen(TDokument& d, std::string_view faktorText) {
 }
 
 bool StreckungFestlegen(TDokument& d, Real faktor) {
+    return StreckungMitTerm(d, faktor, {});
+}
+
+namespace {
+
+bool StreckungMitTerm(TDokument& d, Real faktor, const std::string& term) {
     if (!Angeboten(d, TBefehl::MStreckung)) return false;
     TDreiDBasisElement* zentrum = NeuesZentrum(d.Liste());
     if (!zentrum) return false;
@@ -61,14 +93,18 @@ bool StreckungFestlegen(TDokument& d, Real faktor) {
                 if (l[i]->Rolle(TRolle::IstStreckungszentrum)) {
                     l[i]->SetzeRolle(TRolle::IstStreckungszentrum, false);
                     l[i]->Streckungsfaktor = 1;
+                    l[i]->StreckungsfaktorTerm.clear();
                 }
             }
             zentrum->SetzeRolle(TRolle::IstStreckungszentrum, true);
             zentrum->Streckungsfaktor = faktor;
+            zentrum->StreckungsfaktorTerm = term;
             return true;
         },
         wie);
 }
+
+} // namespace
 
 namespace {
 

@@ -83,6 +83,7 @@ enum class TUiBefehl : std::uint8_t {
     Pyramide4,
     Koordinatenebene,
     Koordinatenachse,
+    Parameter,
     // "&Konstruieren", "&Abbilden", "&Messen"
     Konstruieren,
     Abbilden,

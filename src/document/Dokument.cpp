@@ -2,9 +2,12 @@
 
 #include "document/Loeschen.h"
 #include "document/Neuaufbau.h"
+#include "document/Parameterwerte.h"
+#include "model/Meldungen.h"
 #include "model/StandardEinstellungen.h"
 #include "model/Utf8.h"
 #include "view/Ansicht.h"
+#include "zahlen/Term.h"
 #include "zahlen/Zahlen.h"
 
 #include <algorithm>
@@ -104,6 +107,7 @@ void TDokument::HistorieVerwerfen() {
 bool TDokument::Transaktion(const std::function<bool(TListe&, TKoordinatensystem&)>& aendern,
                             const TAenderung& wie, bool achsen) {
     if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
     std::optional<TDokumentzustand> vorher;
     if (wie.AlsSchritt) vorher = Zustand();
     schrittImGange_.clear();
@@ -158,6 +162,7 @@ void TDokument::Markieren(const std::function<void(TListe&)>& markieren) {
 void TDokument::KoordinatensystemAendern(const std::function<void(TKoordinatensystem&)>& aendern,
                                          bool geaendert, std::string schritt) {
     if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
     TDokumentzustand vorher = Zustand();
     aendern(ks_);
     AnsichtEinrichten();
@@ -244,6 +249,7 @@ bool TDokument::Zoomen(Real faktor) {
 
 bool TDokument::RueckgaengigMachen() {
     if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
     if (!rueckgaengig_.Moeglich()) return false;
     ZustandSetzen(std::move(*rueckgaengig_.Zurueck(Zustand())));
     return true;
@@ -251,6 +257,7 @@ bool TDokument::RueckgaengigMachen() {
 
 bool TDokument::Wiederholen() {
     if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
     if (!rueckgaengig_.WiederholenMoeglich()) return false;
     ZustandSetzen(std::move(*rueckgaengig_.Vor(Zustand())));
     return true;
@@ -322,11 +329,13 @@ std::string TDokument::ZiehenVerweigert(int slot) const {
                " entstanden und kann nicht gezogen werden";
     }
     if (e.fest) return e.Name + " ist fest und kann nicht gezogen werden";
+    if (e.HatTerme()) return e.Name + " hängt von Parametern ab und kann nicht gezogen werden";
     return {};
 }
 
 bool TDokument::ZiehenBeginnen(int slot) {
     if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
     if (!ZiehenVerweigert(slot).empty()) return false;
     vorZiehen_ = Zustand();
     ziehSlot_ = slot;
@@ -373,6 +382,88 @@ void TDokument::ZiehenAbbrechen() {
 void TDokument::ZiehenAbschliessen() {
     ziehSlot_ = 0;
     vorZiehen_.reset();
+    ziehParameter_ = '\0';
+    vorParameterZiehen_.reset();
+}
+
+std::string TDokument::ParameterwertVerweigert(char name, Real wert) const {
+    const TParameter* p = ParameterVon(liste_.Parameter(), name);
+    if (!p) return std::string("Das Dokument hat keinen Parameter ") + name + ".";
+    if (!(wert >= p->Von && wert <= p->Bis))
+        return "Der Wert " + Zahltext(wert) + " liegt nicht im Bereich von " + name + " (von " +
+               Zahltext(p->Von) + " bis " + Zahltext(p->Bis) + ").";
+    TParameterliste werte = liste_.Parameter();
+    ParameterVon(werte, name)->Wert = wert;
+    return ParameterwerteVerweigert(liste_, werte);
+}
+
+bool TDokument::ParameterSetzen(char name, Real wert) {
+    if (const std::string grund = ParameterwertVerweigert(name, wert); !grund.empty()) {
+        Meldungen().Meldung(grund, TMeldungsart::Warnung, "Kalvorin");
+        return false;
+    }
+    TAenderung wie;
+    wie.Neuaufbau = TNeuaufbau::WennGeaendert;
+    wie.Schritt = std::string("Parameter ") + name + " ändern";
+    return Aendern(
+        [&](TListe& l) {
+            TParameter* p = ParameterVon(l.Parameter(), name);
+            if (!p || p->Wert == wert) return false;
+            p->Wert = wert;
+            return true;
+        },
+        wie);
+}
+
+bool TDokument::ParameterZiehenBeginnen(char name) {
+    if (Zieht()) ZiehenBeenden();
+    if (ParameterZieht()) ParameterZiehenBeenden();
+    if (!ParameterVon(liste_.Parameter(), name)) return false;
+    vorParameterZiehen_ = Zustand();
+    geaendertVorParameterZiehen_ = geaendert_;
+    ziehParameter_ = name;
+    return true;
+}
+
+bool TDokument::ParameterZiehenNach(Real wert) {
+    if (!ParameterZieht()) return false;
+    const char name = ziehParameter_;
+    if (!ParameterwertVerweigert(name, wert).empty()) return false;
+    // Each step is a change of its own without an undo step; the drag
+    // stays open across it.
+    TAenderung wie;
+    wie.Neuaufbau = TNeuaufbau::WennGeaendert;
+    wie.AlsSchritt = false;
+    ziehParameter_ = '\0';
+    Aendern(
+        [&](TListe& l) {
+            TParameter* p = ParameterVon(l.Parameter(), name);
+            if (!p || p->Wert == wert) return false;
+            p->Wert = wert;
+            return true;
+        },
+        wie);
+    ziehParameter_ = name;
+    return true;
+}
+
+void TDokument::ParameterZiehenBeenden() {
+    if (!ParameterZieht()) return;
+    const char name = ziehParameter_;
+    TDokumentzustand vorher = std::move(*vorParameterZiehen_);
+    ziehParameter_ = '\0';
+    vorParameterZiehen_.reset();
+    // A drag that came back to where it started changes nothing.
+    if (vorher.Liste->Parameter() == liste_.Parameter()) {
+        geaendert_ = geaendertVorParameterZiehen_;
+        Melden();
+        return;
+    }
+    TAenderung wie;
+    wie.Schritt = std::string("Parameter ") + name + " ändern";
+    SchrittEintragen(std::move(vorher), wie, true);
+    geaendert_ = true;
+    Melden();
 }
 
 bool TDokument::PunktVerschieben(int slot, TTripel p) {

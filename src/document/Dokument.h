@@ -163,6 +163,22 @@ public:
     // step. False when it cannot be dragged.
     bool PunktVerschieben(int slot, TTripel p);
 
+    // The parameters. A value is refused, with the German reason, when a
+    // term of an element has no value there or leaves -256..256, or an
+    // element would lose its shape (a plane without normal); empty when it
+    // may be taken.
+    std::string ParameterwertVerweigert(char name, Real wert) const;
+    // The parameter to the value, in one undo step "Parameter a ändern";
+    // false when refused (the user is told) or unchanged.
+    bool ParameterSetzen(char name, Real wert);
+    // A slider drag: every step rebuilds like dragging a point; the drag as
+    // a whole is one undo step. ParameterZiehenNach refuses silently (false)
+    // a value that ParameterwertVerweigert refuses; the value stays.
+    bool ParameterZiehenBeginnen(char name);
+    bool ParameterZieht() const { return ziehParameter_ != '\0'; }
+    bool ParameterZiehenNach(Real wert);
+    void ParameterZiehenBeenden();
+
     // The document file; failures are reported through the message
     // interface. Laden replaces the content and, when the whole file was
     // read, takes its name and read-only state (schreibgeschuetzt: the user
@@ -218,6 +234,11 @@ private:
     // The drag in progress: the point's slot and the state before it.
     int ziehSlot_ = 0;
     std::optional<TDokumentzustand> vorZiehen_;
+    // The slider drag in progress: the parameter, the state before it, and
+    // whether the document was modified before it.
+    char ziehParameter_ = '\0';
+    std::optional<TDokumentzustand> vorParameterZiehen_;
+    bool geaendertVorParameterZiehen_ = false;
     // The name the change in progress gave its step (SchrittNennen).
     std::string schrittImGange_;
     std::string dateiname_;

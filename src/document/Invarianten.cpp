@@ -6,7 +6,10 @@
 #include "model/Meldungen.h"
 #include "model/Utf8.h"
 #include "storage/Dokumentdatei.h"
+#include "storage/DokumentdateiFormat.h"
+#include "zahlen/Term.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -241,9 +244,57 @@ std::string ListenAbbild(const TListe& liste) {
         default:
             break;
         }
+        if (e.HatTerme()) {
+            s += " T";
+            for (const std::string& t : e.Terme)
+                s += " [" + t + "]";
+            s += " [" + e.StreckungsfaktorTerm + "]";
+        }
+        s += "\n";
+    }
+    for (const TParameter& p : liste.Parameter()) {
+        s += "P ";
+        s += p.Name;
+        Zahl(s, p.Wert);
+        Zahl(s, p.Von);
+        Zahl(s, p.Bis);
+        Zahl(s, p.Schritt);
         s += "\n";
     }
     return s;
+}
+
+std::string TermwertePruefen(const TListe& liste) {
+    const TParameterliste& parameter = liste.Parameter();
+    for (std::size_t i = 0; i < parameter.size(); ++i) {
+        const TParameter& p = parameter[i];
+        if (!dokument::ParameterZulaessig(p))
+            return std::string("parameter ") + p.Name + " is not one a document may hold";
+        if (i > 0 && !(parameter[i - 1].Name < p.Name))
+            return "the parameters are not in alphabetical order, each once";
+    }
+    for (int i = 1; i <= liste.Anzahl(); ++i) {
+        TDreiDBasisElement& e = *liste[i];
+        if (!e.HatTerme()) continue;
+        std::array<Real*, 9> felder{};
+        const int n = dokument::Zahlenfelder(e, felder);
+        if (e.Terme.size() > static_cast<std::size_t>(n) && n >= 0)
+            return e.Name + " has more terms than numbers";
+        const auto pruefen = [&](const std::string& term, Real zahl) -> std::string {
+            if (term.empty()) return {};
+            const TTermergebnis t = TermLesen(term, parameter);
+            Real w = 0;
+            if (!t.Gueltig() || !TermWert(t.Term, parameter, w))
+                return e.Name + ": the term " + term + " has no value";
+            if (!(w == zahl)) return e.Name + ": the number is not the value of " + term;
+            return {};
+        };
+        for (std::size_t k = 0; k < e.Terme.size(); ++k)
+            if (std::string f = pruefen(e.Terme[k], *felder[k]); !f.empty()) return f;
+        if (std::string f = pruefen(e.StreckungsfaktorTerm, e.Streckungsfaktor); !f.empty())
+            return f;
+    }
+    return {};
 }
 
 std::string NeuaufbauPruefen(TDokument& dokument) {

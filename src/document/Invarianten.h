@@ -58,6 +58,11 @@ std::string SpeichernPruefen(const TListe& liste, const TKoordinatensystem& ks);
 // (ListenAbbild taken just before the operation that took the snapshot).
 std::string RueckgaengigPruefen(TDokument& dokument, const std::string& abbildVorher);
 
+// Every term of an element has a value at the current parameters, and the
+// element's number is that value: the rebuild put it there. The parameters
+// are allowed letters, each once, with their values in their ranges.
+std::string TermwertePruefen(const TListe& liste);
+
 // Everything a document's file holds and more: the list image, every field
 // of the coordinate system and the modified flag. Equal images: the
 // document did not change.

@@ -1,5 +1,7 @@
 #include "document/Neuaufbau.h"
 
+#include "document/Parameterwerte.h"
+
 #include "geometry/Auswertung.h"
 #include "geometry/Nachrechnen.h"
 #include "model/Meldungen.h"
@@ -276,6 +278,9 @@ void TNeuaufbauMeldungen::Zeigen() const {
 void ElementAktualisieren(TListe& liste, int slot, tGSzene& szene, TNeuaufbauMeldungen& meldungen) {
     TDreiDBasisElement* e = liste[slot];
     if (!e) return;
+    // Before anything else, hidden elements too: what is built on them
+    // takes their numbers at the current values of the parameters.
+    TermeEinsetzen(*e, liste.Parameter());
     const bool vektor = e->Art == TElementart::DVektor;
     // Cleared before the hidden ones are skipped: numbers from an earlier
     // scene would name objects of other elements now.

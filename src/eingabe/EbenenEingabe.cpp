@@ -1,9 +1,11 @@
 #include "eingabe/EbenenEingabe.h"
 
+#include "eingabe/Feldterme.h"
 #include "geometry/Auswertung.h"
 #include "geometry/Schnitt.h"
 #include "model/Utf8.h"
 #include "storage/Einstellungen.h"
+#include "zahlen/Term.h"
 #include "zahlen/Zahlen.h"
 
 namespace kalvorin {
@@ -21,16 +23,26 @@ TFeldTexte AllgemeinTexte(TTripel t) {
     return {Allgemein(t.x), Allgemein(t.y), Allgemein(t.z)};
 }
 
-TTripelEingabe Lesen(const TFeldTexte& t) {
-    return ParseTripel(t[0], t[1], t[2]);
+TTripelwerte Lesen(const TListe& liste, const TFeldTexte& t) {
+    return TripelwerteLesen(liste.Parameter(), t);
+}
+
+// The four fields of the normal form: the normal, d and their terms.
+struct TNormalenwerte {
+    TTripelwerte Normale;
+    TFeldwert D;
+};
+TNormalenwerte NormalenformLesen(const TListe& liste, const std::array<std::string, 4>& f) {
+    return {TripelwerteLesen(liste.Parameter(), {f[0], f[1], f[2]}),
+            FeldwertLesen(liste.Parameter(), f[3])};
 }
 
 // A value that was shown for a held one: unchanged text, or a read value
 // equal to the simplified held one, keeps what the plane holds.
-TTripel Behalten(const TFeldTexte& texte, const TFeldTexte& angezeigt, TTripel gehalten,
-                 bool vereinfacht) {
+TTripel Behalten(const TListe& liste, const TFeldTexte& texte, const TFeldTexte& angezeigt,
+                 TTripel gehalten, bool vereinfacht) {
     if (texte == angezeigt) return gehalten;
-    const TTripel gelesen = Lesen(texte).Tripel;
+    const TTripel gelesen = Lesen(liste, texte).Werte;
     const TTripel vergleich = vereinfacht ? VereinfachterVektor(gehalten) : gehalten;
     return gelesen == vergleich ? gehalten : gelesen;
 }
@@ -228,6 +240,16 @@ TEbenenEingabe EbeneEingabeAusElement(const TListe& liste, int position) {
         e.ParPunkt = e.ParPunktAngezeigt = FeldTexte(p.Punkt);
         e.ParRichtung1 = e.ParRichtung1Angezeigt = FeldTexte(VereinfachterVektor(p.Richtung1));
         e.ParRichtung2 = e.ParRichtung2Angezeigt = FeldTexte(VereinfachterVektor(p.Richtung2));
+        if (p.HatTerme()) {
+            // Terms are shown as they are; a direction with one unsimplified.
+            e.ParPunkt = e.ParPunktAngezeigt = FeldTexteMitTermen(p.Punkt, p.Terme, 0);
+            if (FeldTexteMitTermen(p.Richtung1, p.Terme, 3) != FeldTexte(p.Richtung1))
+                e.ParRichtung1 = e.ParRichtung1Angezeigt =
+                    FeldTexteMitTermen(p.Richtung1, p.Terme, 3);
+            if (FeldTexteMitTermen(p.Richtung2, p.Terme, 6) != FeldTexte(p.Richtung2))
+                e.ParRichtung2 = e.ParRichtung2Angezeigt =
+                    FeldTexteMitTermen(p.Richtung2, p.Terme, 6);
+        }
         break;
     case TEbene::ENOR: {
         e.GehalteneNormale = p.Normale;
@@ -235,6 +257,14 @@ TEbenenEingabe EbeneEingabeAusElement(const TListe& liste, int position) {
         const std::array<Real, 4> z = VereinfachteNormalenform(p.Normale, p.d);
         for (std::size_t i = 0; i < 4; ++i)
             e.Normalenform[i] = Allgemein(z[i]);
+        if (p.HatTerme()) {
+            // Terms are shown as they are, the numbers beside them unsimplified.
+            const std::array<Real, 4> w = {p.Normale.x, p.Normale.y, p.Normale.z, p.d};
+            for (std::size_t i = 0; i < 4; ++i)
+                e.Normalenform[i] = i < p.Terme.size() && !p.Terme[i].empty()
+                                        ? TermAnzeige(p.Terme[i])
+                                        : Allgemein(w[i]);
+        }
         e.NormalenformAngezeigt = e.Normalenform;
         e.Aktiv.fill(false);
         e.Aktiv[TEbene::ENOR] = true;
@@ -326,31 +356,28 @@ std::string EbenenChecks(const TListe& liste, const TEbenenEingabe& e, int modus
     if (e.Abgeleitet) modus = -1; // nothing but the name is input
     switch (modus) {
     case TEbene::EPAR: {
-        const TTripelEingabe p = Lesen(e.ParPunkt);
-        const TTripelEingabe u = Lesen(e.ParRichtung1);
-        const TTripelEingabe v = Lesen(e.ParRichtung2);
-        if (!u.Fehler && !v.Fehler && IstNullvektor(Kreuzprodukt(u.Tripel, v.Tripel)))
-            m = abhaengig;
-        if (p.Fehler) m = punktText;
+        const TTripelwerte p = Lesen(liste, e.ParPunkt);
+        const TTripelwerte u = Lesen(liste, e.ParRichtung1);
+        const TTripelwerte v = Lesen(liste, e.ParRichtung2);
+        if (!u.Fehler && !v.Fehler && IstNullvektor(Kreuzprodukt(u.Werte, v.Werte))) m = abhaengig;
+        if (p.Fehler) m = punktText + TermZusatz(p.Termfehler);
         if (u.Fehler)
-            m = "Koordinaten des 1. Vektors nicht richtig festgelegt!";
-        else if (IstNullvektor(u.Tripel))
+            m = "Koordinaten des 1. Vektors nicht richtig festgelegt!" + TermZusatz(u.Termfehler);
+        else if (IstNullvektor(u.Werte))
             m = nullRichtung;
         if (v.Fehler)
-            m = "Koordinaten des 2. Vektors nicht richtig festgelegt!";
-        else if (IstNullvektor(v.Tripel))
+            m = "Koordinaten des 2. Vektors nicht richtig festgelegt!" + TermZusatz(v.Termfehler);
+        else if (IstNullvektor(v.Werte))
             m = nullRichtung;
         break;
     }
     case TEbene::ENOR: {
-        const TTripelEingabe n =
-            ParseTripel(e.Normalenform[0], e.Normalenform[1], e.Normalenform[2]);
-        if (n.Fehler)
-            m = "Komponenten nicht richtig festgelegt!";
-        else if (IstNullvektor(n.Tripel))
+        const TNormalenwerte n = NormalenformLesen(liste, e.Normalenform);
+        if (n.Normale.Fehler)
+            m = "Komponenten nicht richtig festgelegt!" + TermZusatz(n.Normale.Termfehler);
+        else if (IstNullvektor(n.Normale.Werte))
             m = "Normalvektor ist der Nullvektor!";
-        if (ParseNumber(e.Normalenform[3]).Code != ZahlGueltig)
-            m = "Konstante nicht richtig festgelegt!";
+        if (!n.D.Gueltig()) m = "Konstante nicht richtig festgelegt!" + TermZusatz(n.D.Fehler);
         break;
     }
     case TEbene::EPPP: {
@@ -500,17 +527,21 @@ TNormalenform EbenenNormalenform(const TListe& liste, const TEbenenEingabe& e, i
     };
     switch (modus) {
     case TEbene::EPAR: {
-        p = e.Abgeleitet ? Lesen(e.ParPunkt).Tripel
-                         : FeldWerte(e.ParPunkt, e.ParPunktAngezeigt, e.GehaltenerPunkt);
-        const TTripel u = Lesen(e.ParRichtung1).Tripel;
-        const TTripel v = Lesen(e.ParRichtung2).Tripel;
+        std::array<std::string, 3> terme;
+        p = e.Abgeleitet ? Lesen(liste, e.ParPunkt).Werte
+                         : FeldwerteMitTermen(liste.Parameter(), e.ParPunkt, e.ParPunktAngezeigt,
+                                              e.GehaltenerPunkt, terme);
+        const TTripel u = Lesen(liste, e.ParRichtung1).Werte;
+        const TTripel v = Lesen(liste, e.ParRichtung2).Werte;
         f.n = Kreuzprodukt(v, u);
         break;
     }
-    case TEbene::ENOR:
-        f.n = ParseTripel(e.Normalenform[0], e.Normalenform[1], e.Normalenform[2]).Tripel;
-        f.d = ParseNumber(e.Normalenform[3]).Wert;
+    case TEbene::ENOR: {
+        const TNormalenwerte n = NormalenformLesen(liste, e.Normalenform);
+        f.n = n.Normale.Werte;
+        f.d = n.D.Wert;
         return f;
+    }
     case TEbene::EPPP: {
         const TDifferenzen d = Differenzen(e.PPP);
         f.n = Kreuzprodukt(d.D3, d.D2);
@@ -570,6 +601,7 @@ bool EbeneAusDialog(TListe& liste, int position, const TEbenenEingabe& e) {
     p.Art = TElementart::DEbene;
     if (!e.Abgeleitet) {
         p.Festlegung = static_cast<std::uint8_t>(e.Festlegung);
+        p.Terme.clear();
         int naechster = position + 1;
         const auto teil = [&](const TTeilEingabe& t, TElementart art) {
             return TeilSchreiben(liste, t, art, e.Neu, naechster,
@@ -579,24 +611,37 @@ bool EbeneAusDialog(TListe& liste, int position, const TEbenenEingabe& e) {
             return liste.ElementMitName(TeilName(name));
         };
         switch (e.Festlegung) {
-        case TEbene::EPAR:
+        case TEbene::EPAR: {
             p.Bezuege = {};
-            p.Punkt = FeldWerte(e.ParPunkt, e.ParPunktAngezeigt, e.GehaltenerPunkt);
-            p.Richtung1 =
-                Behalten(e.ParRichtung1, e.ParRichtung1Angezeigt, e.GehalteneRichtung1, true);
-            p.Richtung2 =
-                Behalten(e.ParRichtung2, e.ParRichtung2Angezeigt, e.GehalteneRichtung2, true);
+            std::array<std::string, 3> punktTerme;
+            p.Punkt = FeldwerteMitTermen(liste.Parameter(), e.ParPunkt, e.ParPunktAngezeigt,
+                                         e.GehaltenerPunkt, punktTerme);
+            p.Richtung1 = Behalten(liste, e.ParRichtung1, e.ParRichtung1Angezeigt,
+                                   e.GehalteneRichtung1, true);
+            p.Richtung2 = Behalten(liste, e.ParRichtung2, e.ParRichtung2Angezeigt,
+                                   e.GehalteneRichtung2, true);
+            std::vector<std::string> terme(punktTerme.begin(), punktTerme.end());
+            for (const TFeldTexte* r : {&e.ParRichtung1, &e.ParRichtung2}) {
+                const TTripelwerte w = Lesen(liste, *r);
+                terme.insert(terme.end(), w.Terme.begin(), w.Terme.end());
+            }
+            TermeSetzen(p, terme);
             break;
+        }
         case TEbene::ENOR: {
             p.Bezuege = {};
+            const TNormalenwerte gelesen = NormalenformLesen(liste, e.Normalenform);
+            std::vector<std::string> terme(gelesen.Normale.Terme.begin(),
+                                           gelesen.Normale.Terme.end());
+            terme.push_back(gelesen.D.Term);
+            TermeSetzen(p, terme);
             if (e.Normalenform == e.NormalenformAngezeigt) {
                 p.Normale = e.GehalteneNormale;
                 p.d = e.GehaltenesD;
                 break;
             }
-            const TTripel n =
-                ParseTripel(e.Normalenform[0], e.Normalenform[1], e.Normalenform[2]).Tripel;
-            const Real d = ParseNumber(e.Normalenform[3]).Wert;
+            const TTripel n = gelesen.Normale.Werte;
+            const Real d = gelesen.D.Wert;
             const std::array<Real, 4> gehalten =
                 VereinfachteNormalenform(e.GehalteneNormale, e.GehaltenesD);
             const bool wieGehalten =

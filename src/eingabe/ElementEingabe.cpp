@@ -1,5 +1,7 @@
 #include "eingabe/ElementEingabe.h"
 
+#include "eingabe/Feldterme.h"
+
 #include "document/Dokument.h"
 #include "geometry/Auswertung.h"
 #include "geometry/Beschreibung.h"
@@ -202,8 +204,9 @@ TTeilWert TeilWert(const TListe& liste, const TTeilEingabe& t, std::uint32_t art
         w.Wert = Wert(*e);
         return w;
     }
-    const TTripelEingabe gelesen = ParseTripel(t.Werte[0], t.Werte[1], t.Werte[2]);
-    w.Wert = gelesen.Tripel;
+    // A new part's fields take terms as every number field does.
+    const TTripelwerte gelesen = TripelwerteLesen(liste.Parameter(), t.Werte);
+    w.Wert = gelesen.Werte;
     w.Fehler = gelesen.Fehler;
     return w;
 }
@@ -238,7 +241,9 @@ TDreiDBasisElement* TeilSchreiben(TListe& liste, const TTeilEingabe& t, TElement
     teil->Name = name;
     teil->Bezuege = {};
     if (farbe) teil->Farbe = *farbe;
-    const TTripel wert = ParseTripel(t.Werte[0], t.Werte[1], t.Werte[2]).Tripel;
+    const TTripelwerte gelesen = TripelwerteLesen(liste.Parameter(), t.Werte);
+    const TTripel wert = gelesen.Werte;
+    TermeSetzen(*teil, {gelesen.Terme.begin(), gelesen.Terme.end()});
     if (art == TElementart::DVektor) {
         teil->Festlegung = TVektor::V;
         Als<TVektor>(*teil).Komponenten = wert;

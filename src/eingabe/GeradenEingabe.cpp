@@ -1,5 +1,6 @@
 #include "eingabe/GeradenEingabe.h"
 
+#include "eingabe/Feldterme.h"
 #include "geometry/Auswertung.h"
 #include "model/Utf8.h"
 #include "zahlen/Zahlen.h"
@@ -110,6 +111,12 @@ TGeradenEingabe GeradeEingabeAusElement(const TListe& liste, int position) {
         e.GehalteneRichtung = d;
         e.ParPunkt = e.ParPunktAngezeigt = FeldTexte(a);
         e.ParRichtung = e.ParRichtungAngezeigt = FeldTexte(VereinfachterVektor(d));
+        if (!e.Abgeleitet && g.HatTerme()) {
+            // Terms are shown as they are; the direction then unsimplified.
+            e.ParPunkt = e.ParPunktAngezeigt = FeldTexteMitTermen(a, g.Terme, 0);
+            if (FeldTexteMitTermen(d, g.Terme, 3) != FeldTexte(d))
+                e.ParRichtung = e.ParRichtungAngezeigt = FeldTexteMitTermen(d, g.Terme, 3);
+        }
         e.ParameterformFest = e.Abgeleitet;
         e.Weg = WegParameterform;
         e.ParameterformAktiv = true;
@@ -183,11 +190,15 @@ std::string GeradenChecks(const TListe& liste, const TGeradenEingabe& e, int weg
     if (e.Abgeleitet) {
         // Nothing else is input.
     } else if (weg == WegParameterform) {
-        const TTripelEingabe p = ParseTripel(e.ParPunkt[0], e.ParPunkt[1], e.ParPunkt[2]);
-        const TTripelEingabe v = ParseTripel(e.ParRichtung[0], e.ParRichtung[1], e.ParRichtung[2]);
-        if (p.Fehler) meldung = "Koordinaten des Punktes nicht richtig festgelegt!";
-        if (v.Fehler) meldung = "Koordinaten des Vektors nicht richtig festgelegt!";
-        if (meldung.empty() && IstNullvektor(v.Tripel))
+        const TTripelwerte p = TripelwerteLesen(liste.Parameter(), e.ParPunkt);
+        const TTripelwerte v = TripelwerteLesen(liste.Parameter(), e.ParRichtung);
+        if (p.Fehler)
+            meldung =
+                "Koordinaten des Punktes nicht richtig festgelegt!" + TermZusatz(p.Termfehler);
+        if (v.Fehler)
+            meldung =
+                "Koordinaten des Vektors nicht richtig festgelegt!" + TermZusatz(v.Termfehler);
+        if (meldung.empty() && IstNullvektor(v.Werte))
             meldung = "Der Richtungsvektor ist der Nullvektor!";
     } else {
         const bool pp = weg == WegPunktPunkt;
@@ -275,17 +286,22 @@ bool GeradeAusDialog(TListe& liste, int position, const TGeradenEingabe& e) {
     g.Art = TElementart::DGerade;
     if (!e.Abgeleitet) {
         g.Festlegung = static_cast<std::uint8_t>(e.Festlegung);
+        g.Terme.clear();
         int naechster = position + 1;
         switch (e.Festlegung) {
         case WegParameterform: {
             g.Bezuege = {};
-            g.Punkt = FeldWerte(e.ParPunkt, e.ParPunktAngezeigt, e.GehaltenerPunkt);
-            const TTripel gelesen =
-                ParseTripel(e.ParRichtung[0], e.ParRichtung[1], e.ParRichtung[2]).Tripel;
+            std::array<std::string, 3> punktTerme;
+            g.Punkt = FeldwerteMitTermen(liste.Parameter(), e.ParPunkt, e.ParPunktAngezeigt,
+                                         e.GehaltenerPunkt, punktTerme);
+            const TTripelwerte gelesen = TripelwerteLesen(liste.Parameter(), e.ParRichtung);
             // The edits show the held direction simplified; unchanged, it stays as held.
             const bool wieAngezeigt = e.ParRichtung == e.ParRichtungAngezeigt;
-            if (!wieAngezeigt && !(gelesen == VereinfachterVektor(g.Richtung)))
-                g.Richtung = gelesen;
+            if (!wieAngezeigt && !(gelesen.Werte == VereinfachterVektor(g.Richtung)))
+                g.Richtung = gelesen.Werte;
+            std::vector<std::string> terme(punktTerme.begin(), punktTerme.end());
+            terme.insert(terme.end(), gelesen.Terme.begin(), gelesen.Terme.end());
+            TermeSetzen(g, terme);
             break;
         }
         case WegPunktPunkt: {

@@ -1,8 +1,10 @@
 #include "eingabe/KreisEingabe.h"
 
+#include "eingabe/Feldterme.h"
 #include "eingabe/KugelEingabe.h"
 #include "geometry/Auswertung.h"
 #include "model/Utf8.h"
+#include "zahlen/Term.h"
 #include "zahlen/Zahlen.h"
 
 namespace kalvorin {
@@ -24,6 +26,12 @@ TKreisEingabe KreisEingabeAusElement(const TListe& liste, int position) {
     e.Radius = e.RadiusAngezeigt = FormatNumber(k.Radius);
     e.RadiusGehalten = k.Radius;
     e.NurLesen = e.Abgeleitet;
+    if (!e.NurLesen && k.HatTerme()) {
+        e.Mitte = e.MitteAngezeigt = FeldTexteMitTermen(k.Zentrum, k.Terme, 0);
+        e.Normale = e.NormaleAngezeigt = FeldTexteMitTermen(k.Normale, k.Terme, 3);
+        if (k.Terme.size() > 6 && !k.Terme[6].empty())
+            e.Radius = e.RadiusAngezeigt = TermAnzeige(k.Terme[6]);
+    }
     return e;
 }
 
@@ -45,14 +53,15 @@ TEingabePruefung KreisPruefen(const TListe& liste, const TKreisEingabe& e) {
     r.Meldung =
         NamenPruefen(liste, e.Name, e.AlterName, "Name des Kreises bereits vergeben!").Meldung;
     if (!e.NurLesen) {
-        const TNullEingabe n = ParseTripelZero(e.Normale[0], e.Normale[1], e.Normale[2]);
-        const TZahl z = ParseNumber(e.Radius);
-        if (ParseTripel(e.Mitte[0], e.Mitte[1], e.Mitte[2]).Fehler)
-            r.Meldung = KugelMitteFehlerText;
-        else if (n.Fehler || n.IstNull)
-            r.Meldung = KreisNormaleFehlerText;
-        else if (z.Code != ZahlGueltig || !(z.Wert > 0))
-            r.Meldung = KugelRadiusFehlerText;
+        const TTripelwerte m = TripelwerteLesen(liste.Parameter(), e.Mitte);
+        const TTripelwerte n = TripelwerteLesen(liste.Parameter(), e.Normale);
+        const TFeldwert z = FeldwertLesen(liste.Parameter(), e.Radius);
+        if (m.Fehler)
+            r.Meldung = KugelMitteFehlerText + TermZusatz(m.Termfehler);
+        else if (n.Fehler || IstNullvektor(n.Werte))
+            r.Meldung = KreisNormaleFehlerText + TermZusatz(n.Termfehler);
+        else if (!z.Gueltig() || !(z.Wert > 0))
+            r.Meldung = KugelRadiusFehlerText + TermZusatz(z.Fehler);
     }
     if (r.Meldung.empty() && e.Neu && !HatPlatzFuer(liste, 1)) r.Meldung = ListeVollMeldung;
     if (!r.Meldung.empty()) r.Ergebnis = TPruefergebnis::Abgelehnt;
@@ -64,9 +73,17 @@ bool KreisAusDialog(TListe& liste, int position, const TKreisEingabe& e) {
     k.sichtbar = true;
     k.Name = Utf8Anfang(e.Name, MaxNamenLaenge);
     if (!e.NurLesen) {
-        k.Zentrum = FeldWerte(e.Mitte, e.MitteAngezeigt, e.MitteGehalten);
-        k.Normale = FeldWerte(e.Normale, e.NormaleAngezeigt, e.NormaleGehalten);
-        k.Radius = FeldWert(e.Radius, e.RadiusAngezeigt, e.RadiusGehalten);
+        const TParameterliste& p = liste.Parameter();
+        std::array<std::string, 3> mitte, normale;
+        k.Zentrum = FeldwerteMitTermen(p, e.Mitte, e.MitteAngezeigt, e.MitteGehalten, mitte);
+        k.Normale =
+            FeldwerteMitTermen(p, e.Normale, e.NormaleAngezeigt, e.NormaleGehalten, normale);
+        const TFeldwert radius = FeldwertLesen(p, e.Radius);
+        k.Radius = e.Radius == e.RadiusAngezeigt ? e.RadiusGehalten : radius.Wert;
+        std::vector<std::string> terme(mitte.begin(), mitte.end());
+        terme.insert(terme.end(), normale.begin(), normale.end());
+        terme.push_back(radius.Term);
+        TermeSetzen(k, terme);
     }
     AussehenSchreiben(k, e);
     return true;

@@ -1,9 +1,11 @@
 #include "eingabe/KugelEingabe.h"
 
+#include "eingabe/Feldterme.h"
 #include "exakt/Gleichungen.h"
 #include "geometry/Auswertung.h"
 #include "model/StandardEinstellungen.h"
 #include "model/Utf8.h"
+#include "zahlen/Term.h"
 #include "zahlen/Zahlen.h"
 
 #include <array>
@@ -163,6 +165,11 @@ TKugelEingabe KugelEingabeAusElement(const TListe& liste, int position) {
     e.Radius = e.RadiusAngezeigt = FormatNumber(r);
     e.RadiusGehalten = r;
     e.NurLesen = e.Abgeleitet || k.Festlegung != TKugel::MR;
+    if (!e.NurLesen && k.HatTerme()) {
+        e.Mitte = e.MitteAngezeigt = FeldTexteMitTermen(m, k.Terme, 0);
+        if (k.Terme.size() > 3 && !k.Terme[3].empty())
+            e.Radius = e.RadiusAngezeigt = TermAnzeige(k.Terme[3]);
+    }
     return e;
 }
 
@@ -174,18 +181,20 @@ void KugelFuerNaechste(TKugelEingabe& e, const TListe& liste) {
     e = std::move(n);
 }
 
-bool KugelWerte(const TKugelEingabe& e, TTripel& mitte, Real& radius) {
+bool KugelWerte(const TKugelEingabe& e, TTripel& mitte, Real& radius,
+                const TParameterliste& parameter) {
     if (e.AlsGleichung && !e.NurLesen) {
         const TKugelGleichung g = KugelAusGleichung(e.Gleichung);
         mitte = g.Mitte;
         radius = g.Radius;
         return !g.Fehler;
     }
-    const TTripelEingabe m = ParseTripel(e.Mitte[0], e.Mitte[1], e.Mitte[2]);
-    const TZahl r = ParseNumber(e.Radius);
-    mitte = FeldWerte(e.Mitte, e.MitteAngezeigt, e.MitteGehalten);
-    radius = FeldWert(e.Radius, e.RadiusAngezeigt, e.RadiusGehalten);
-    return !m.Fehler && r.Code == ZahlGueltig && radius > 0;
+    const TTripelwerte m = TripelwerteLesen(parameter, e.Mitte);
+    const TFeldwert r = FeldwertLesen(parameter, e.Radius);
+    std::array<std::string, 3> terme;
+    mitte = FeldwerteMitTermen(parameter, e.Mitte, e.MitteAngezeigt, e.MitteGehalten, terme);
+    radius = e.Radius == e.RadiusAngezeigt ? e.RadiusGehalten : r.Wert;
+    return !m.Fehler && r.Gueltig() && radius > 0;
 }
 
 TEingabePruefung KugelPruefen(const TListe& liste, const TKugelEingabe& e) {
@@ -205,10 +214,12 @@ TEingabePruefung KugelPruefen(const TListe& liste, const TKugelEingabe& e) {
         if (gleichung) {
             if (KugelAusGleichung(e.Gleichung).Fehler) r.Meldung = KugelGleichungFehlerText;
         } else {
-            if (ParseTripel(e.Mitte[0], e.Mitte[1], e.Mitte[2]).Fehler)
-                r.Meldung = KugelMitteFehlerText;
-            else if (const TZahl z = ParseNumber(e.Radius); z.Code != ZahlGueltig || !(z.Wert > 0))
-                r.Meldung = KugelRadiusFehlerText;
+            const TTripelwerte m = TripelwerteLesen(liste.Parameter(), e.Mitte);
+            const TFeldwert z = FeldwertLesen(liste.Parameter(), e.Radius);
+            if (m.Fehler)
+                r.Meldung = KugelMitteFehlerText + TermZusatz(m.Termfehler);
+            else if (!z.Gueltig() || !(z.Wert > 0))
+                r.Meldung = KugelRadiusFehlerText + TermZusatz(z.Fehler);
         }
     }
     if (r.Meldung.empty() && e.Neu && !HatPlatzFuer(liste, 1)) r.Meldung = ListeVollMeldung;
@@ -223,11 +234,19 @@ bool KugelAusDialog(TListe& liste, int position, const TKugelEingabe& e) {
     if (!e.NurLesen) {
         TTripel m;
         Real r = 0;
-        if (!KugelWerte(e, m, r)) return false;
+        if (!KugelWerte(e, m, r, liste.Parameter())) return false;
         k.Festlegung = TKugel::MR;
         k.Bezuege = {};
         k.Zentrum = m;
         k.Radius = r;
+        k.Terme.clear();
+        if (!(e.AlsGleichung && !e.NurLesen)) {
+            std::vector<std::string> terme;
+            for (const std::string& t : TripelwerteLesen(liste.Parameter(), e.Mitte).Terme)
+                terme.push_back(t);
+            terme.push_back(FeldwertLesen(liste.Parameter(), e.Radius).Term);
+            TermeSetzen(k, terme);
+        }
     }
     AussehenSchreiben(k, e);
     return true;

@@ -58,7 +58,10 @@ inline constexpr const char* KugelGleichungFehlerText =
 // name, the centre, the radius (or the equation).
 TEingabePruefung KugelPruefen(const TListe& liste, const TKugelEingabe& e);
 // The centre and radius the input stands for; false when they do not read.
-bool KugelWerte(const TKugelEingabe& e, TTripel& mitte, Real& radius);
+// In a document with parameters the fields may hold terms in them; the
+// values are those at the parameters given.
+bool KugelWerte(const TKugelEingabe& e, TTripel& mitte, Real& radius,
+                const TParameterliste& parameter = {});
 
 bool KugelAusDialog(TListe& liste, int position, const TKugelEingabe& e);
 int KugelUebernehmen(TDokument& dokument, const TKugelEingabe& e);

@@ -1,6 +1,7 @@
 #include "eingabe/PunktEingabe.h"
 
 #include "document/Dokument.h"
+#include "eingabe/Feldterme.h"
 #include "geometry/Auswertung.h"
 #include "model/Abhaengigkeiten.h"
 #include "model/Meldungen.h"
@@ -50,6 +51,7 @@ TPunktEingabe PunktEingabeAusElement(const TListe& liste, int position) {
         e.Koordinaten = true;
         e.ArtWaehlbar = false;
         KoordinatenZeigen(e, wert, e.Abgeleitet);
+        if (!e.Abgeleitet) e.Angezeigt = e.Edits = FeldTexteMitTermen(wert, p.Terme, 0);
     } else {
         // A point on a start point and a vector may be turned into one by
         // coordinates: the group stays usable.
@@ -116,16 +118,20 @@ TPunktPruefung PunktPruefen(const TListe& liste, const TPunktEingabe& e) {
         break;
     }
 
+    std::string termfehler;
     if (e.Koordinaten) {
         if (e.Abgeleitet) {
             // Shown, not typed: a derived point may lie anywhere.
             r.Punkt = e.Gehalten;
         } else {
-            const TTripelEingabe t = ParseTripel(e.Edits[0], e.Edits[1], e.Edits[2]);
+            const TTripelwerte t = TripelwerteLesen(liste.Parameter(), e.Edits);
+            termfehler = t.Termfehler;
+            std::array<std::string, 3> terme;
             if (t.Fehler)
                 r.Fehler = PunktKoordinaten;
             else
-                r.Punkt = FeldWerte(e.Edits, e.Angezeigt, e.Gehalten);
+                r.Punkt =
+                    FeldwerteMitTermen(liste.Parameter(), e.Edits, e.Angezeigt, e.Gehalten, terme);
         }
     } else {
         if (e.Anfangspunkt.empty()) r.Fehler = PunktAnfangspunktFehlt;
@@ -165,7 +171,8 @@ TPunktPruefung PunktPruefen(const TListe& liste, const TPunktEingabe& e) {
                 r.Ergebnis = TPruefergebnis::StillSchliessen;
             else
                 r.Meldung = "Koordinaten nicht richtig festgelegt!\r\n"
-                            "Zulässiger Bereich von -256 bis 256.";
+                            "Zulässiger Bereich von -256 bis 256." +
+                            TermZusatz(termfehler);
         } else {
             if (e.Anfangspunkt.empty() && e.Vektor.empty())
                 r.Ergebnis = TPruefergebnis::StillSchliessen;
@@ -228,11 +235,19 @@ void PunktAusDialog(TListe& liste, int position, const TPunktEingabe& e) {
     if (anfang && vektor) {
         p.Festlegung = TfrPunkt::PV;
         p.Bezuege = {anfang, vektor, nullptr};
+        p.Terme.clear();
         PunktAusAnfangUndVektor(liste, e.Anfangspunkt, e.Vektor, p.Koordinaten);
     } else {
         p.Festlegung = TfrPunkt::Koord;
         p.Bezuege = {};
-        p.Koordinaten = e.Abgeleitet ? e.Gehalten : FeldWerte(e.Edits, e.Angezeigt, e.Gehalten);
+        if (e.Abgeleitet) {
+            p.Koordinaten = e.Gehalten;
+        } else {
+            std::array<std::string, 3> terme;
+            p.Koordinaten =
+                FeldwerteMitTermen(liste.Parameter(), e.Edits, e.Angezeigt, e.Gehalten, terme);
+            TermeSetzen(p, {terme.begin(), terme.end()});
+        }
     }
     AussehenSchreiben(p, e);
 }

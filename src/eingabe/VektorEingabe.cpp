@@ -1,6 +1,7 @@
 #include "eingabe/VektorEingabe.h"
 
 #include "document/Dokument.h"
+#include "eingabe/Feldterme.h"
 #include "geometry/Auswertung.h"
 #include "model/Utf8.h"
 #include "zahlen/Zahlen.h"
@@ -32,7 +33,7 @@ TVektorEingabe VektorEingabeAusElement(const TListe& liste, int position) {
     TTripel w;
     VektorAuswerten(v, w);
     if (!e.NurLesen) w = v.Komponenten;
-    e.Komponenten = e.Angezeigt = FeldTexte(w);
+    e.Komponenten = e.Angezeigt = e.NurLesen ? FeldTexte(w) : FeldTexteMitTermen(w, v.Terme, 0);
     e.Gehalten = w;
     return e;
 }
@@ -80,8 +81,12 @@ TVektorPruefung VektorPruefen(const TListe& liste, const TVektorEingabe& e) {
     }
     // Components that only show the vector are not input: a vector between
     // two far points may exceed what can be typed and still be renamed.
-    if (!e.NurLesen && ParseTripel(e.Komponenten[0], e.Komponenten[1], e.Komponenten[2]).Fehler)
-        r.Fehler = VektorKomponenten;
+    std::string termfehler;
+    if (!e.NurLesen) {
+        const TTripelwerte t = TripelwerteLesen(liste.Parameter(), e.Komponenten);
+        termfehler = t.Termfehler;
+        if (t.Fehler) r.Fehler = VektorKomponenten;
+    }
     if (r.Fehler == VektorOk && e.Neu && !HatPlatzFuer(liste, 1)) r.Fehler = VektorListeVoll;
 
     r.Ergebnis = r.Fehler == VektorOk ? TPruefergebnis::Gueltig : TPruefergebnis::Abgelehnt;
@@ -95,7 +100,7 @@ TVektorPruefung VektorPruefen(const TListe& liste, const TVektorEingabe& e) {
         if (KeinesGefuellt(e.Komponenten))
             r.Ergebnis = TPruefergebnis::StillSchliessen;
         else
-            r.Meldung = "Koordinaten nicht richtig festgelegt!";
+            r.Meldung = "Koordinaten nicht richtig festgelegt!" + TermZusatz(termfehler);
         break;
     case VektorListeVoll:
         r.Meldung = ListeVollMeldung;
@@ -115,7 +120,10 @@ void VektorAusDialog(TListe& liste, int position, const TVektorEingabe& e) {
     v.sichtbar = false;
     v.Festlegung = TVektor::V;
     v.Bezuege = {};
-    v.Komponenten = FeldWerte(e.Komponenten, e.Angezeigt, e.Gehalten);
+    std::array<std::string, 3> terme;
+    v.Komponenten =
+        FeldwerteMitTermen(liste.Parameter(), e.Komponenten, e.Angezeigt, e.Gehalten, terme);
+    TermeSetzen(v, {terme.begin(), terme.end()});
 }
 
 namespace {

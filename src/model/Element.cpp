@@ -58,7 +58,16 @@ void TDreiDBasisElement::KopiereWerte(const TDreiDBasisElement& q) {
         Entstehung.Elemente[i].Zahl = q.Entstehung.Elemente[i].Zahl;
     Rollen = q.Rollen;
     Streckungsfaktor = q.Streckungsfaktor;
+    Terme = q.Terme;
+    StreckungsfaktorTerm = q.StreckungsfaktorTerm;
     Festlegung = q.Festlegung;
+}
+
+bool TDreiDBasisElement::HatTerme() const {
+    if (!StreckungsfaktorTerm.empty()) return true;
+    for (const std::string& t : Terme)
+        if (!t.empty()) return true;
+    return false;
 }
 
 TfrPunkt::TfrPunkt()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvorin {
 
@@ -140,6 +141,15 @@ public:
     Real Streckungsfaktor = 1;
     // Meaningful only while the role IstP_Projektionsebene is set.
     TDreiDBasisElement* Projektionsvektor = nullptr;
+    // Terms in the document's parameters for the numbers of the definition
+    // (in the order of the file key, one entry per number; empty for a
+    // plain number) and for the dilation factor, in their file form ("2a",
+    // "3 - a/2"). Empty when there is none: the numbers are the element's
+    // own. With terms, the numbers hold their values at the current
+    // parameters, which the rebuild puts in.
+    std::vector<std::string> Terme;
+    std::string StreckungsfaktorTerm;
+    bool HatTerme() const;
 
     // Definition mode ("Festlegung"); 0 for the kinds with one mode.
     std::uint8_t Festlegung = 0;

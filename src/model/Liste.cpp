@@ -114,11 +114,13 @@ void TListe::Leeren() {
     Reihenfolge_.fill(0);
     Anzahl_ = 0;
     Zaehler_ = 0;
+    Parameter_.clear();
 }
 
 void TListe::Kopieren(const TListe& quelle, TListe& ziel) {
     ziel.Leeren();
     ziel.Reihenfolge_ = quelle.Reihenfolge_;
+    ziel.Parameter_ = quelle.Parameter_;
     // Copies are made first, then every reference is mapped by identity onto
     // the copy in the same slot; a reference to an element that is not in
     // the source list any more becomes null instead of dangling.

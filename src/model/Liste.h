@@ -3,6 +3,7 @@
 // which they are recomputed and stored, and gives automatic names.
 
 #include "model/Element.h"
+#include "model/Parameter.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +63,12 @@ public:
     // 1..Anzahl() once, in the new order. The display order still shows the
     // same elements in the same places; anything else changes nothing.
     void Umordnen(const std::vector<int>& folge);
-    // Removes everything and resets the running counter.
+    // The document's parameters, which the terms of its elements use; they
+    // go with the list into every copy.
+    TParameterliste& Parameter() { return Parameter_; }
+    const TParameterliste& Parameter() const { return Parameter_; }
+
+    // Removes everything, the parameters too, and resets the running counter.
     void Leeren();
 
     // Deep copy of quelle into the empty list ziel; every reference of a copy
@@ -74,6 +80,7 @@ private:
     std::uint16_t Zaehler_ = 0;
     std::array<std::unique_ptr<TDreiDBasisElement>, Kapazitaet + 1> Slots_{};
     std::array<std::uint16_t, Kapazitaet + 1> Reihenfolge_{};
+    TParameterliste Parameter_;
 };
 
 // Bit mask of kinds for NameVergeben.

@@ -4,6 +4,7 @@
 #include "storage/Cp1252.h"
 #include "storage/IniInhalt.h"
 
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -64,6 +65,13 @@ int AnzahlFestlegungen(int art) {
 const TFestlegungsschluessel* Festlegungsschluessel(int art, int festlegung) {
     if (festlegung < 0 || festlegung >= AnzahlFestlegungen(art)) return nullptr;
     return &ProArt[art].Modi[static_cast<std::size_t>(festlegung)];
+}
+
+bool ParameterZulaessig(const TParameter& p) {
+    const auto imBereich = [](Real x) { return std::isfinite(x) && std::fabs(x) <= 256; };
+    return IstParameterbuchstabe(p.Name) && imBereich(p.Wert) && imBereich(p.Von) &&
+           imBereich(p.Bis) && imBereich(p.Schritt) && p.Von < p.Bis && p.Wert >= p.Von &&
+           p.Wert <= p.Bis && p.Schritt > 0 && p.Schritt <= p.Bis - p.Von;
 }
 
 int Zahlenfelder(TDreiDBasisElement& e, std::array<Real*, 9>& f) {

@@ -3,6 +3,7 @@
 // definition key of each kind and mode, and the operands of each derivation.
 
 #include "model/Element.h"
+#include "model/Parameter.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,16 @@ inline constexpr const char* Ebenen = "Koord-Ebenen";
 // "Elementart", so every reader of elements skips it. Longer than any
 // element name, so no element's section can be taken for it.
 inline constexpr const char* Blattfragen = "Arbeitsblattfragen";
+// The parameters: one key per letter, "a=1|-5|5|1" (value, minimum,
+// maximum, step); no "Elementart", so every reader of elements skips it.
+// Written only when the document has parameters.
+inline constexpr const char* ParameterSektion = "Parameter";
+// Beside the definition key, the terms of its numbers in the same order
+// ("Koord=1|1|2", "Terme=a|1|2a"; a plain number stands as itself); beside
+// another key of a number, that key's name with "Term" appended
+// ("StreckungsfaktorTerm").
+inline constexpr const char* TermeSchluessel = "Terme";
+inline constexpr const char* TermSchluesselEndung = "Term";
 inline constexpr const char* VersName = "Kalvorin-Analytische Geometrie";
 inline constexpr const char* VersNummer = "1.0";
 
@@ -56,6 +67,11 @@ const TFestlegungsschluessel* Festlegungsschluessel(int art, int festlegung);
 // The stored numbers of a mode that holds numbers, in file order; returns
 // how many there are (0 for modes that hold references).
 int Zahlenfelder(TDreiDBasisElement& e, std::array<Real*, 9>& felder);
+
+// A parameter as a document may hold it: an allowed letter, finite numbers
+// in -256..256 with minimum below maximum, the value between them and a
+// positive step no longer than the range.
+bool ParameterZulaessig(const TParameter& p);
 
 // Why the name cannot be stored so that it reads back as itself, or an
 // empty text when it can. Names of other elements in the same document are

@@ -9,12 +9,14 @@
 #include "storage/EnhIniFile.h"
 #include "storage/Felder.h"
 #include "storage/Meldungsbox.h"
+#include "zahlen/Term.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -70,6 +72,47 @@ std::string ZeichenErsetzt(const std::string& name) {
         i += laenge;
     }
     return neu;
+}
+
+// A stored term in the parameters read, in its stored form; empty for a
+// plain number, and for a term that does not read (its number stands).
+std::optional<Real> GelesenerTermwert(const std::string& feld, const TParameterliste& parameter) {
+    const TTermergebnis t = TermLesen(feld, parameter);
+    Real w = 0;
+    if (!t.Gueltig() || !HatParameter(t.Term) || !TermWert(t.Term, parameter, w) ||
+        !(std::fabs(w) <= GroessteZahl))
+        return std::nullopt;
+    return w;
+}
+
+// A stored term in the parameters read, in its stored form; empty for a
+// plain number, and for a term that does not read or has no value at the
+// parameters' values (its number stands).
+std::string GelesenerTerm(const std::string& feld, const TParameterliste& parameter) {
+    return GelesenerTermwert(feld, parameter) ? TermDateiform(feld) : std::string();
+}
+
+// The section of the parameters: one key per letter, value, minimum,
+// maximum and step. A parameter that does not read, or whose letter or
+// range is not one the program makes, is left out (the terms that use it
+// then read as their numbers). Inserting adds only the parameters the
+// document does not have.
+void ParameterLesen(const TEnhIniFile& ini, TListe& liste) {
+    if (ini.ValueExists(ParameterSektion, "Elementart")) return;
+    for (const char c : Parameterbuchstaben) {
+        std::string feld = ini.ReadString(ParameterSektion, std::string(1, c), "");
+        if (feld.empty() || ParameterVon(liste.Parameter(), c)) continue;
+        try {
+            TParameter p;
+            p.Name = c;
+            p.Wert = FieldToReal(NextField(feld));
+            p.Von = FieldToReal(NextField(feld));
+            p.Bis = FieldToReal(NextField(feld));
+            p.Schritt = FieldToReal(NextField(feld));
+            if (ParameterZulaessig(p)) ParameterEintragen(liste.Parameter(), p);
+        } catch (const EKonvertierungsfehler&) {
+        }
+    }
 }
 
 std::string NichtGelesen(const std::string& name) {
@@ -388,6 +431,13 @@ void TLeser::RollenLesen(TNeu& n) {
         e.SetzeRolle(rolle, gesetzt);
     }
     e.Streckungsfaktor = ZahlLesen(ini_.ReadString(n.Sektion, "Streckungsfaktor", "1"));
+    e.StreckungsfaktorTerm = GelesenerTerm(
+        ini_.ReadString(n.Sektion, std::string("Streckungsfaktor") + TermSchluesselEndung, ""),
+        liste_.Parameter());
+    // A dilation by 0 is none.
+    if (!e.StreckungsfaktorTerm.empty() &&
+        *GelesenerTermwert(e.StreckungsfaktorTerm, liste_.Parameter()) == 0)
+        e.StreckungsfaktorTerm.clear();
     const std::string vektor = ini_.ReadString(n.Sektion, "Projektionsvektor", "");
     TDreiDBasisElement* v = nullptr;
     bool vektorWeg = false;
@@ -476,28 +526,45 @@ void TLeser::FestlegungLesen(TNeu& n) {
         for (int i = 0; i < k->Zahlen; ++i)
             z[i] = ZahlLesen(NextField(liste));
         // Planes the dialog refuses to make: the evaluation relies on them
-        // never occurring.
-        if (art == static_cast<int>(TElementart::DEbene)) {
-            const TTripel a{z[0], z[1], z[2]};
-            if (festlegung == TEbene::ENOR && IstNullvektor(a))
-                throw EUnlesbar{"der Normalenvektor ist der Nullvektor"};
-            if (festlegung == TEbene::EPAR &&
-                IstNullvektor(Kreuzprodukt({z[3], z[4], z[5]}, {z[6], z[7], z[8]})))
-                throw EUnlesbar{"die Richtungsvektoren sind linear abhängig"};
-        }
-        // A sphere or circle needs a positive radius, a circle a normal.
-        if (art == static_cast<int>(TElementart::DKugel) && !(z[3] > 0))
-            throw EUnlesbar{"der Radius ist nicht positiv"};
-        if (art == static_cast<int>(TElementart::DKreis)) {
-            if (IstNullvektor({z[3], z[4], z[5]}))
-                throw EUnlesbar{"der Normalenvektor ist der Nullvektor"};
-            if (!(z[6] > 0)) throw EUnlesbar{"der Radius ist nicht positiv"};
-        }
+        // never occurring. A sphere or circle needs a positive radius, a
+        // circle a normal.
+        const auto gestalt = [art, festlegung](const Real* z) -> const char* {
+            if (art == static_cast<int>(TElementart::DEbene)) {
+                const TTripel a{z[0], z[1], z[2]};
+                if (festlegung == TEbene::ENOR && IstNullvektor(a))
+                    return "der Normalenvektor ist der Nullvektor";
+                if (festlegung == TEbene::EPAR &&
+                    IstNullvektor(Kreuzprodukt({z[3], z[4], z[5]}, {z[6], z[7], z[8]})))
+                    return "die Richtungsvektoren sind linear abhängig";
+            }
+            if (art == static_cast<int>(TElementart::DKugel) && !(z[3] > 0))
+                return "der Radius ist nicht positiv";
+            if (art == static_cast<int>(TElementart::DKreis)) {
+                if (IstNullvektor({z[3], z[4], z[5]}))
+                    return "der Normalenvektor ist der Nullvektor";
+                if (!(z[6] > 0)) return "der Radius ist nicht positiv";
+            }
+            return nullptr;
+        };
+        if (const char* grund = gestalt(z)) throw EUnlesbar{grund};
         e.Festlegung = static_cast<std::uint8_t>(festlegung);
         std::array<Real*, 9> felder{};
         const int anzahl = Zahlenfelder(e, felder);
         for (int i = 0; i < anzahl; ++i)
             *felder[i] = z[i];
+        // The terms, where their values at the parameters give the element a
+        // shape; else it stays at its numbers.
+        e.Terme.clear();
+        std::string terme = ini_.ReadString(n.Sektion, TermeSchluessel, "");
+        Real mitTermen[9] = {};
+        std::copy(std::begin(z), std::end(z), std::begin(mitTermen));
+        const int mitSchluessel = terme.empty() ? 0 : anzahl;
+        for (int i = 0; i < mitSchluessel; ++i) {
+            e.Terme.push_back(GelesenerTerm(NextField(terme), liste_.Parameter()));
+            if (!e.Terme.back().empty())
+                mitTermen[i] = *GelesenerTermwert(e.Terme.back(), liste_.Parameter());
+        }
+        if (!e.HatTerme() || gestalt(mitTermen)) e.Terme.clear();
         return;
     }
 
@@ -744,6 +811,7 @@ bool Einlesen(const TEnhIniFile& ini, const std::string& datei, TListe& liste,
         liste.Leeren();
         KoordinatensystemLesen(ini, ks);
     }
+    ParameterLesen(ini, liste);
     TLeser leser(ini, liste, rollen, einfuegen);
     const bool ganz = leser.Lesen(sektionen);
     if (fragen && !einfuegen) *fragen = leser.Fragen();

@@ -85,6 +85,34 @@ std::string FestlegungsText(const TDreiDBasisElement& e, const TFestlegungsschlu
     return text;
 }
 
+// The terms of the definition's numbers, a plain number as itself; empty
+// when none of them is a term.
+std::string TermeText(const TDreiDBasisElement& e) {
+    std::array<Real*, 9> felder{};
+    const int n = Zahlenfelder(const_cast<TDreiDBasisElement&>(e), felder);
+    std::string text;
+    bool term = false;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) text += '|';
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (k < e.Terme.size() && !e.Terme[k].empty()) {
+            text += e.Terme[k];
+            term = true;
+        } else {
+            text += RealToField(*felder[k]);
+        }
+    }
+    return term ? text : std::string();
+}
+
+// "[Parameter]" with "a=1|-5|5|1", only when there are parameters.
+void ParameterSchreiben(TEnhIniFile& ini, const TListe& liste) {
+    for (const TParameter& p : liste.Parameter())
+        ini.WriteString(ParameterSektion, std::string(1, p.Name),
+                        RealToField(p.Wert) + "|" + RealToField(p.Von) + "|" + RealToField(p.Bis) +
+                            "|" + RealToField(p.Schritt));
+}
+
 void ElementSchreiben(TEnhIniFile& ini, const TDreiDBasisElement& e) {
     const std::string s = EscapeName(e.Name);
     const int art = e.ArtNummer();
@@ -115,14 +143,20 @@ void ElementSchreiben(TEnhIniFile& ini, const TDreiDBasisElement& e) {
     // read back would otherwise lose the line at its next save.
     if (const std::string faktor = RealToField(e.Streckungsfaktor); faktor != RealToField(1))
         ini.WriteString(s, "Streckungsfaktor", faktor);
+    if (!e.StreckungsfaktorTerm.empty())
+        ini.WriteString(s, std::string("Streckungsfaktor") + TermSchluesselEndung,
+                        e.StreckungsfaktorTerm);
     if (e.Projektionsvektor && e.Rolle(TRolle::IstP_Projektionsebene))
         ini.WriteString(s, "Projektionsvektor", e.Projektionsvektor->Name);
 
     // Kinds with one way of definition have no mode to store.
     const int festlegung = AnzahlFestlegungen(art) > 1 ? e.Festlegung : 0;
     if (festlegung != 0) ini.WriteInteger(s, "Festlegung", festlegung);
-    if (const TFestlegungsschluessel* k = Festlegungsschluessel(art, festlegung))
+    if (const TFestlegungsschluessel* k = Festlegungsschluessel(art, festlegung)) {
         ini.WriteString(s, k->Schluessel, FestlegungsText(e, *k));
+        if (k->Zahlen > 0 && e.HatTerme() && !TermeText(e).empty())
+            ini.WriteString(s, TermeSchluessel, TermeText(e));
+    }
 
     if (e.Art == TElementart::DfrPunkt)
         ini.WriteInteger(s, "Punktform", static_cast<const TfrPunkt&>(e).Punktform);
@@ -159,6 +193,7 @@ void FragenSchreiben(TEnhIniFile& ini, const TListe& liste, const TBlattfragen& 
 std::string NamensPruefung(const TListe& liste) {
     std::set<std::string> belegt = {Sektionsform(Version), Sektionsform(Achsen),
                                     Sektionsform(Ebenen)};
+    if (!liste.Parameter().empty()) belegt.insert(Sektionsform(ParameterSektion));
     for (int i = 1; i <= liste.Anzahl(); ++i) {
         const std::string& name = liste[i]->Name;
         if (std::string fehler = NamensFehler(name); !fehler.empty()) return fehler;
@@ -175,6 +210,7 @@ std::string Inhalt(const TListe& liste, const TKoordinatensystem& ks, const TBla
     TEnhIniFile ini(TEnhIniFile::TImSpeicher{});
     ini.Clear();
     KoordinatensystemSchreiben(ini, ks);
+    ParameterSchreiben(ini, liste);
     for (int i = 1; i <= liste.Anzahl(); ++i)
         ElementSchreiben(ini, *liste[i]);
     FragenSchreiben(ini, liste, fragen);

@@ -93,6 +93,7 @@ const std::map<QString, TEintrag>& ThemenTabelle() {
         {"IDH_Dialog_Einstellungen_Zahlenausgabe", {"einstellungen.html", "zahlenausgabe"}},
         {"IDH_Dialog_Ausgabe", {"ausgabe.html", ""}},
         {"IDH_Dialog_Streckung", {"streckung.html", ""}},
+        {"IDH_Dialog_Parameter", {"parameter.html", ""}},
         {"IDH_Loesungsweg", {"loesungsweg.html", ""}},
         {"IDH_Ohne_Maus", {"ohne_maus.html", ""}},
         {"IDH_Dialog_Arbeitsblatt", {"arbeitsblatt.html", ""}},

@@ -10,6 +10,7 @@
 #include "model/StandardEinstellungen.h"
 #include "ui/Barrierefreiheit.h"
 #include "ui/Hilfe.h"
+#include "ui/Parameterleiste.h"
 #include "ui/Schrittleiste.h"
 #include "ui/TMainForm.h"
 
@@ -79,6 +80,8 @@ tGrafChildForm::tGrafChildForm(int ordinal, TMainForm* haupt, QWidget* eltern)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    parameterleiste_ = new TParameterleiste(*dokument_, this);
+    layout->addWidget(parameterleiste_);
     ansicht_ = new tAnaGraphBox(this);
     layout->addWidget(ansicht_);
     ansicht_->SetzeDokument(dokument_.get());
@@ -100,6 +103,7 @@ tGrafChildForm::tGrafChildForm(int ordinal, TMainForm* haupt, QWidget* eltern)
         SetzeBeschriftung(QString::fromStdString(Fensterbeschriftung(*dokument_, neuNummer_)));
         // New or deleted elements: the steps are counted again.
         if (Schrittweise()) SchrittAnwenden();
+        parameterleiste_->Aktualisieren();
         // A step of a point drag is drawn like a step of turning the view.
         if (dokument_->Zieht() && ansicht_)
             ansicht_->ZiehbildZeigen();

@@ -23,6 +23,7 @@ class QKeyEvent;
 namespace kalvorin {
 
 class TMainForm;
+class TParameterleiste;
 class TSchrittleiste;
 struct TAngebote;
 
@@ -99,6 +100,8 @@ public:
     // The serial numbers of the elements not shown now; empty outside the mode.
     std::vector<int> Verborgen() const;
     TSchrittleiste* Schrittleiste() const { return leiste_; }
+    // The sliders of the document's parameters above the view.
+    TParameterleiste* Parameterleiste() const { return parameterleiste_; }
 
 signals:
     // The document changed: content, marks, view or file.
@@ -150,6 +153,7 @@ private:
     // "Schrittweise zeigen": the step shown, -1 outside the mode.
     int schritt_ = -1;
     TSchrittleiste* leiste_ = nullptr;
+    TParameterleiste* parameterleiste_ = nullptr;
     // A step key in the mode; true when it stepped.
     bool SchrittTaste(int taste, Qt::KeyboardModifiers mod);
     void SchrittAnwenden();

@@ -22,6 +22,7 @@
 #include "ui/TKoordDLGForm.h"
 #include "ui/TKoordinatenelementDLG.h"
 #include "ui/TLoesungswegForm.h"
+#include "ui/TParameterDLG.h"
 #include "ui/TStreckungsDLG.h"
 #include "ui/TSzenenbeschreibung.h"
 #include "ui/TWiederherstellung.h"
@@ -209,6 +210,7 @@ void TMainForm::Ausfuehren(TUiBefehl befehl) {
     case Pyramide4: return Pyramide4Click();
     case Koordinatenebene: return KoordinatenebeneClick();
     case Koordinatenachse: return KoordinatenachseClick();
+    case Parameter: return ParameterClick();
     case Konstruieren: return KonstruierenClick();
     case Abbilden: return AbbildenClick();
     case MStreckung: return MStreckungClick();
@@ -712,6 +714,9 @@ void TMainForm::KoordinatenebeneClick() {
 }
 void TMainForm::KoordinatenachseClick() {
     DialogAusfuehren(&KoordinatenachseDialog);
+}
+void TMainForm::ParameterClick() {
+    DialogAusfuehren(&ParameterDialog);
 }
 void TMainForm::MStreckungClick() {
     DialogAusfuehren(&StreckungsDialog);

@@ -173,6 +173,7 @@ public slots:
     void Pyramide4Click();
     void KoordinatenebeneClick();
     void KoordinatenachseClick();
+    void ParameterClick();
     // "&Konstruieren", "&Abbilden", "&Messen" before they open
     void KonstruierenClick();
     void AbbildenClick();
