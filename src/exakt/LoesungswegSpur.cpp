@@ -72,8 +72,9 @@ void Achsenpunkt(TWeg& w, const TEbene& e, int nummer) {
     const auto x = Koordinatennamen(TStil::Text);
     const TQTripel n = Normale(e);
     const TRational& nk = Koordinate(n, k);
-    w.Satz("Spurpunkt " + name + " auf der " + Ort(nummer) + ": dort sind " + x[(k + 1) % 3] +
-           " = " + x[(k + 2) % 3] + " = 0.");
+    const int i = k == 0 ? 1 : 0, j = k == 2 ? 1 : 2;
+    w.Satz("Spurpunkt " + name + " auf der " + Ort(nummer) + ": dort sind " + x[i] + " = " + x[j] +
+           " = 0.");
     TQTripel nurK{0, 0, 0};
     Koordinate(nurK, k) = nk;
     w.Formel([&](Stil s) { return Linearform(nurK.x, nurK.y, nurK.z, s) + " = " + Z(e.K.d, s); });
