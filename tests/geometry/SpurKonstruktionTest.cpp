@@ -5,7 +5,9 @@
 #include "geometry/Konstruktion.h"
 
 #include "Dokument.h"
+#include "geometry/Beschreibung.h"
 #include "geometry/Fehlercodes.h"
+#include "model/StandardEinstellungen.h"
 
 using namespace kalvorin;
 using kalvorin::test::ErwarteTripel;
@@ -102,6 +104,38 @@ TEST(SpurKonstruktion, NoneWhereTheSourceRunsAlongTheCoordinatePlaneOrAxis) {
     EXPECT_EQ(Construct(Spurgerade, e, nullptr, nullptr, 12).Fehler, KeinFehler);
     auto* x1x2 = d.ENOR("F", {0, 0, 2}, 0);
     EXPECT_EQ(Construct(Spurgerade, x1x2, nullptr, nullptr, 12).Fehler, FehlerKeineSpur);
+}
+
+TEST(SpurKonstruktion, WhereATraceLiesAndHowItsNameReads) {
+    const bool vorher = Einstellungen().HeftAchsenIndiziert;
+    Einstellungen().HeftAchsenIndiziert = true;
+    EXPECT_EQ(SpurOrt(12), "in der x₁x₂-Ebene");
+    EXPECT_EQ(SpurOrt(23), "in der x₂x₃-Ebene");
+    EXPECT_EQ(SpurOrt(3), "auf der x₃-Achse");
+    EXPECT_EQ(SpurOrt(4), "");
+    EXPECT_EQ(SpurOrt(21), "");
+    Einstellungen().HeftAchsenIndiziert = false;
+    EXPECT_EQ(SpurOrt(13), "in der xz-Ebene");
+    EXPECT_EQ(SpurOrt(2), "auf der y-Achse");
+    Einstellungen().HeftAchsenIndiziert = vorher;
+
+    TDokument d;
+    auto* g = d.G("g", {5, 0, 3}, {1, -2, 1});
+    const auto spur = [&](const std::string& name, TEntstehungsart code) {
+        auto* p = d.P(name, {0, 0, 0});
+        p->Entstehung.Art = code;
+        p->Entstehung.Elemente[0].Element = g;
+        return Anzeigename(*p);
+    };
+    EXPECT_EQ(spur("S12", TEntstehungsart::Spurpunkt), "S₁₂");
+    EXPECT_EQ(spur("S3", TEntstehungsart::Spurpunkt), "S₃");
+    EXPECT_EQ(spur("s23", TEntstehungsart::Spurgerade), "s₂₃");
+    // Other names, and the usual names of other elements, read as they are.
+    EXPECT_EQ(spur("P4", TEntstehungsart::Spurpunkt), "P4");
+    EXPECT_EQ(spur("S4", TEntstehungsart::Spurpunkt), "S4");
+    EXPECT_EQ(spur("S", TEntstehungsart::Spurpunkt), "S");
+    EXPECT_EQ(spur("S21", TEntstehungsart::Spurpunkt), "S21");
+    EXPECT_EQ(spur("S1", TEntstehungsart::Mittelpunkt), "S1");
 }
 
 } // namespace
