@@ -14,10 +14,10 @@ using E = TEntstehungsart;
 
 namespace {
 // Every mapping's image follows its original.
-constexpr std::uint32_t Bilder = Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung,
+constexpr std::uint64_t Bilder = Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung,
                                                E::Streckung, E::O_Projektion, E::P_Projektion});
 // A plane has no image under a projection.
-constexpr std::uint32_t EbenenBilder =
+constexpr std::uint64_t EbenenBilder =
     Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung, E::Streckung});
 } // namespace
 
