@@ -117,6 +117,24 @@ inline std::vector<std::pair<std::string, std::string>> Saatfolgen() {
         neu("kugel", f);
     }
 
+    // The parallelogram ABD' completed from A, B, C (13, 14), its diagonals'
+    // point (15), the pyramid over it with apex S (16), the trace points of g
+    // (17, 18) and those of E with its trace lines (19 to 24), and four
+    // points that make no quadrilateral.
+    {
+        TFolge f = Abiturszene();
+        f.Markiere({1, 2, 3}).Befehl("Parallelogramm");
+        f.Markiere({14}).Befehl("Diagonalenschnittpunkt");
+        f.Markiere({14, 4}).Befehl("ErzPyramide");
+        f.Markiere({7}).Befehl("Spurpunkte");
+        f.Markiere({9}).Befehl("Spurpunkte");
+        f.Markiere({1, 2, 3, 4}).Befehl("ErzViereck");
+        f.Markiere({1}).Befehl("Spiegelung");
+        f.Markiere({14, 15}).Befehl("Pspiegeln");
+        f.Op("SpeichernLaden");
+        neu("viereck_spuren", f);
+    }
+
     // Every core command under marks that make sense for it.
     const std::vector<std::vector<int>> markierungen = {
         {1},       {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {5},    {5, 6}, {5, 6, 5}, {1, 5},

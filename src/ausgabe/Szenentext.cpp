@@ -307,7 +307,8 @@ std::string Koordinatenform(const TDreiDBasisElement& ebene) {
 namespace {
 
 std::string ElementSatz(const TDreiDBasisElement& e, exakt::TExakteAuswertung& ausw) {
-    std::string t = Artwort(e.Art) + " " + e.Name;
+    // A trace with its usual name reads with its subscripts (S₁₂).
+    std::string t = Artwort(e.Art) + " " + Anzeigename(e);
     if (const std::string def = Definition(e); !def.empty()) t += " " + def;
     if (const std::string w = Werte(e, ausw); !w.empty()) t += ", " + w;
     if (e.markiert) t += ", markiert";

@@ -28,20 +28,26 @@ struct TZeile {
     TMessarten Messarten = {};
 };
 
-// Creation: Punkt, Gerade, Ebene, Strecke, Pfeil, Vektor, Dreieck, Pyramide.
+// Creation: Punkt, Gerade, Ebene, Strecke, Pfeil, Vektor, Dreieck, Pyramide,
+// Viereck (a column a row leaves out offers nothing).
 constexpr TZeile ErzeugenTabelle[] = {
-    {"2-----", "-x-xxx--"}, {"3-----", "--x---x-"}, {"4-----", "--------"}, {"11----", "xxx-x---"},
-    {"12----", "--x-----"}, {"--1---", "-----R--"}, {"--2---", "--x-----"}, {"1-1---", "--x-----"},
-    {"---1--", "-----N--"}, {"1----1", "-------x"}, {"-11---", "--x-----"},
+    {"2-----", "-x-xxx--"}, {"3-----", "--x---x-"}, {"4-----", "--------x"},
+    {"11----", "xxx-x---"}, {"12----", "--x-----"}, {"--1---", "-----R--"},
+    {"--2---", "--x-----"}, {"1-1---", "--x-----"}, {"---1--", "-----N--"},
+    {"1----1", "-------x"}, {"-11---", "--x-----"}, {"1-------1-", "-------x"},
 };
 
-// Constructions: Schneiden, Lot, Mitte, Verknuepfen, Tangentialebene.
+// Constructions: Schneiden, Lot, Mitte, Verknuepfen, Tangentialebene,
+// Parallelogramm, Diagonalenschnittpunkt, Spurpunkte (a column a row leaves
+// out offers nothing).
 constexpr TZeile KonstruktionsTabelle[] = {
-    {"2-----", "--M--"},   {"3-----", "--S--"},   {"1-1---", "IL---"},   {"1--1--", "IL---"},
-    {"1---1-", "I----"},   {"--2---", "PLw--"},   {"---2--", "g-W--"},   {"--11--", "P----"},
-    {"-2----", "---x-"},   {"-3----", "---+-"},   {"-1----", "---#-"},   {"12----", "---p-"},
-    {"13----", "---p-"},   {"---1--1-", "k----"}, {"------2-", "k----"}, {"1-----1-", "----t"},
-    {"--1---1-", "P----"},
+    {"2-----", "--M--"},    {"3-----", "--S--a"},      {"1-1---", "IL---"},
+    {"1--1--", "IL---"},    {"1---1-", "I----"},       {"--2---", "PLw--"},
+    {"---2--", "g-W--"},    {"--11--", "P----"},       {"-2----", "---x-"},
+    {"-3----", "---+-"},    {"-1----", "---#-"},       {"12----", "---p-"},
+    {"13----", "---p-"},    {"---1--1-", "k----"},     {"------2-", "k----"},
+    {"1-----1-", "----t"},  {"--1---1-", "P----"},     {"--1---", "-------s"},
+    {"---1--", "-------e"}, {"--------1-", "------d"},
 };
 
 // Mappings (short pattern): Spiegelung, Streckung, Projektion.
@@ -149,7 +155,8 @@ constexpr TMusterFall PfeilFaelle[] = {{"2-----", PfeilPP}, {"11----", PfeilPV}}
 constexpr TMusterFall VektorFaelle[] = {
     {"2-----", VektorPP}, {"--1---", VektorG}, {"---1--", VektorE}};
 constexpr TMusterFall DreieckFaelle[] = {{"3-----", DreieckPPP}};
-constexpr TMusterFall PyramidenFaelle[] = {{"1----1", PyramideDP}};
+constexpr TMusterFall PyramidenFaelle[] = {{"1----1", PyramideDP}, {"1-------1-", PyramideQP}};
+constexpr TMusterFall ViereckFaelle[] = {{"4-----", ViereckPPPP}};
 constexpr TMusterFall LotFaelle[] = {{"1-1---", LotPG}, {"1--1--", LotPE}, {"--2---", LotGG}};
 
 constexpr TBuchstabe VektorBuchstaben[] = {
@@ -183,6 +190,12 @@ constexpr TBuchstabe SummenBuchstaben[] = {
 constexpr TBuchstabe GegenBuchstaben[] = {{'#', Gegenvektor}};
 constexpr TBuchstabe ProduktBuchstaben[] = {{'x', Vektorprodukt}};
 constexpr TBuchstabe TangentenBuchstaben[] = {{'t', Tangentialebene}};
+constexpr TBuchstabe ParallelogrammBuchstaben[] = {{'a', Parallelogramm}};
+constexpr TBuchstabe DiagonalenBuchstaben[] = {{'d', Diagonalenschnittpunkt}};
+constexpr TBuchstabe SpurBuchstaben[] = {
+    {'s', SpurpunkteGerade, {"Sp&urpunkte bilden"}},
+    {'e', SpurenEbene, {"Sp&urpunkte und Spurgeraden bilden"}},
+};
 constexpr TBuchstabe SpiegelBuchstaben[] = {
     {'S', Punktspiegelung, {"&Punktspiegelung festlegen"}},
     {'G', Geradenspiegelung, {"Geradens&piegelung festlegen"}},
@@ -211,6 +224,7 @@ constexpr TRegel Regeln[] = {
     {TBefehl::ErzVektor, TTabelle::Erzeugen, 5, VektorBuchstaben, VektorFaelle},
     {TBefehl::ErzDreieck, TTabelle::Erzeugen, 6, {}, DreieckFaelle},
     {TBefehl::ErzPyramide, TTabelle::Erzeugen, 7, {}, PyramidenFaelle},
+    {TBefehl::ErzViereck, TTabelle::Erzeugen, 8, {}, ViereckFaelle},
     {TBefehl::Schneiden, TTabelle::Konstruieren, 0, SchneidenBuchstaben},
     {TBefehl::Loteerzeugen, TTabelle::Konstruieren, 1, LotBuchstaben, LotFaelle},
     {TBefehl::Mittebilden, TTabelle::Konstruieren, 2, MitteBuchstaben},
@@ -219,6 +233,9 @@ constexpr TRegel Regeln[] = {
     {TBefehl::VGegen, TTabelle::Konstruieren, 3, GegenBuchstaben},
     {TBefehl::MVProdukt, TTabelle::Konstruieren, 3, ProduktBuchstaben},
     {TBefehl::Tangentialebene, TTabelle::Konstruieren, 4, TangentenBuchstaben},
+    {TBefehl::Parallelogramm, TTabelle::Konstruieren, 5, ParallelogrammBuchstaben},
+    {TBefehl::Diagonalenschnittpunkt, TTabelle::Konstruieren, 6, DiagonalenBuchstaben},
+    {TBefehl::Spurpunkte, TTabelle::Konstruieren, 7, SpurBuchstaben},
     {TBefehl::Spiegelung, TTabelle::Abbilden, 0, SpiegelBuchstaben},
     // Offered without the dots of the dialog it opens.
     {TBefehl::MStreckung,
@@ -344,7 +361,9 @@ TAngebotsfall AngebotUndFall(TBefehl befehl, const TMarkierungsmuster& m) {
     if (!r.Menue.empty()) grund.Menue = r.Menue;
     const TAngebotsfall nicht{Angebot(grund, false), TFall::Keiner, {}};
     const TZeile* z = Zeile(r.Tabelle, m);
-    if (!z || z->Spalten[r.Spalte] == '-') return nicht;
+    if (!z || static_cast<std::size_t>(r.Spalte) >= z->Spalten.size() ||
+        z->Spalten[r.Spalte] == '-')
+        return nicht;
     const char c = z->Spalten[r.Spalte];
     TAngebotsfall a{Angebot(grund, true), TFall::Keiner, {}};
     if (!r.Buchstaben.empty()) {

@@ -26,6 +26,7 @@ enum class TBefehl {
     ErzVektor,
     ErzDreieck,
     ErzPyramide,
+    ErzViereck,
     // constructions
     Schneiden,
     Loteerzeugen,
@@ -35,6 +36,9 @@ enum class TBefehl {
     VGegen,
     MVProdukt,
     Tangentialebene,
+    Parallelogramm,
+    Diagonalenschnittpunkt,
+    Spurpunkte,
     // defining mappings
     Spiegelung,
     MStreckung,
@@ -79,6 +83,8 @@ enum class TFall : std::uint8_t {
     VektorE,
     DreieckPPP,
     PyramideDP,
+    PyramideQP, // a four-sided pyramid: a quadrilateral and the apex
+    ViereckPPPP,
     // constructions
     Inzidenz,
     Schnittpunkt,
@@ -96,7 +102,11 @@ enum class TFall : std::uint8_t {
     SummePfeil, // with a marked point: the sum drawn as an arrow from it
     Gegenvektor,
     Vektorprodukt,
-    Tangentialebene, // a marked sphere and a point on it
+    Tangentialebene,        // a marked sphere and a point on it
+    Parallelogramm,         // three points A, B, C: D = A + C − B and the quadrilateral ABCD
+    Diagonalenschnittpunkt, // a quadrilateral
+    SpurpunkteGerade,       // a line: its points in the coordinate planes
+    SpurenEbene,            // a plane: its points on the axes and its lines in the planes
     // defining mappings
     Punktspiegelung,
     Geradenspiegelung,

@@ -33,7 +33,12 @@ bool ErzStrecke(TDokument& d);
 bool ErzPfeil(TDokument& d);
 bool ErzVektor(TDokument& d);
 bool ErzDreieck(TDokument& d);
+// A pyramid on a marked triangle, or a four-sided one on a marked
+// quadrilateral, with the marked point as apex.
 bool ErzPyramide(TDokument& d);
+// The quadrilateral through four marked points in list order, refused with
+// the quadrilateral dialog's reason where they make none.
+bool ErzViereck(TDokument& d);
 
 // "Koordinatenebene als Objekt..." and "Koordinatenachse als Objekt...": the
 // x₁x₂-, x₁x₃- or x₂x₃-plane (welche 0, 1, 2) as a plane in coordinate form,
@@ -54,6 +59,19 @@ bool Mittebilden(TDokument& d);
 // its own numbers: it does not follow the sphere); refused for a point
 // that is not on the sphere.
 bool Tangentialebene(TDokument& d);
+// Three marked points A, B, C (in list order): the point D = A + C − B,
+// which follows them, and the parallelogram ABCD as a quadrilateral;
+// refused where the three lie on a line.
+bool Parallelogramm(TDokument& d);
+// Where the diagonals of the marked quadrilateral meet (a point that
+// follows it); refused for one that is not convex.
+bool Diagonalenschnittpunkt(TDokument& d);
+// The trace points of a marked line in the coordinate planes (S12, S13,
+// S23 where free), or of a marked plane on the axes (S1, S2, S3) with its
+// trace lines in the coordinate planes (s12, s13, s23): those that exist,
+// each once where some coincide, all following their source; what does
+// not exist the user is told.
+bool Spurpunkte(TDokument& d);
 bool VSumme(TDokument& d);
 bool VGegen(TDokument& d);
 bool MVProdukt(TDokument& d);

@@ -4,6 +4,7 @@
 #include "befehle/Befehle.h"
 #include "befehle/BefehleHilfen.h"
 #include "geometry/Auswertung.h"
+#include "geometry/Beschreibung.h"
 #include "model/Auswahl.h"
 
 #include <string>
@@ -282,20 +283,52 @@ bool ErzDreieck(TDokument& d) {
 }
 
 bool ErzPyramide(TDokument& d) {
+    const TFall fall = Fall(d.Liste(), TBefehl::ErzPyramide);
+    const bool vierseitig = fall == TFall::PyramideQP;
     return Erzeugen(
-        d, Fall(d.Liste(), TBefehl::ErzPyramide), TElementart::DPyramide3,
+        d, fall, vierseitig ? TElementart::DPyramide4 : TElementart::DPyramide3,
+        [&](TDreiDBasisElement& e, const TAuswahl& m) {
+            const TAuswahl::Elemente& basis = vierseitig ? m.Q : m.D;
+            if (m.P.empty() || basis.empty()) return false;
+            Setze(e, 0, basis.back(), m.P.back()); // base, apex
+            return true;
+        },
+        [&](TDreiDBasisElement& e, std::string& meldung) {
+            TTripel spitze;
+            bool inGrundflaeche = false;
+            if (vierseitig) {
+                std::array<TTripel, 4> grund{};
+                if (Pyramide4Auswerten(e, grund, spitze) != KeinFehler ||
+                    ViereckPruefen(grund) != KeinFehler)
+                    return false;
+                inGrundflaeche = SpitzeInViereck(grund, spitze);
+            } else {
+                std::array<TTripel, 3> grund{};
+                if (PyramideAuswerten(e, grund, spitze) != KeinFehler) return false;
+                inGrundflaeche = SpitzeInGrundflaeche(grund, spitze);
+            }
+            if (!inGrundflaeche) return true;
+            meldung = "Die Spitze " + N(e.Bezuege[1]) + " liegt in der Grundflächenebene," + CRLF +
+                      "die neue Pyramide kann nicht erzeugt werden!";
+            return false;
+        });
+}
+
+bool ErzViereck(TDokument& d) {
+    return Erzeugen(
+        d, Fall(d.Liste(), TBefehl::ErzViereck), TElementart::DViereck,
         [](TDreiDBasisElement& e, const TAuswahl& m) {
-            if (m.P.empty() || m.D.empty()) return false;
-            Setze(e, 0, m.D.back(), m.P.back()); // base triangle, apex
+            if (m.P.size() < 4) return false;
+            e.Festlegung = 0;
+            e.Bezuege = {m.P[0], m.P[1], m.P[2], m.P[3]};
             return true;
         },
         [](TDreiDBasisElement& e, std::string& meldung) {
-            std::array<TTripel, 3> grund{};
-            TTripel spitze;
-            if (PyramideAuswerten(e, grund, spitze) != KeinFehler) return false;
-            if (!SpitzeInGrundflaeche(grund, spitze)) return true;
-            meldung = "Die Spitze " + N(e.Bezuege[1]) + " liegt in der Grundflächenebene," + CRLF +
-                      "die neue Pyramide kann nicht erzeugt werden!";
+            std::array<TTripel, 4> ecken{};
+            if (ViereckAuswerten(e, ecken) != KeinFehler) return false;
+            const int f = ViereckPruefen(ecken);
+            if (f == KeinFehler) return true;
+            meldung = ViereckFehlertext(f) + CRLF + "Das neue Viereck kann nicht erzeugt werden!";
             return false;
         });
 }

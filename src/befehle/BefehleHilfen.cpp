@@ -1,6 +1,7 @@
 #include "befehle/BefehleHilfen.h"
 
 #include "befehle/Befehle.h"
+#include "geometry/Konstruktion.h"
 #include "model/Auswahl.h"
 #include "model/Ebenenfarben.h"
 #include "model/StandardEinstellungen.h"
@@ -37,6 +38,23 @@ TDreiDBasisElement* NeuMitName(TListe& liste, TElementart art) {
 
 void Zuruecknehmen(TListe& liste, TDreiDBasisElement* e) {
     if (const int slot = liste.SlotVon(e); slot > 0) liste.Loeschen(slot);
+}
+
+TDreiDBasisElement* Konstruieren(TListe& l, TEntstehungsart code,
+                                 const std::array<TDreiDBasisElement*, 3>& q, int& fehler,
+                                 Real zahl, const std::string& name) {
+    const TKonstruktionsErgebnis r = Construct(static_cast<int>(code), q[0], q[1], q[2], zahl);
+    fehler = r.Fehler;
+    if (r.Fehler != KeinFehler) return nullptr;
+    TDreiDBasisElement* e = NeuMitName(l, static_cast<TElementart>(r.Art));
+    if (!e) return nullptr;
+    if (!name.empty() && !l.NameVergeben(name)) e->Name = name;
+    WerteEintragen(*e, r.Geometrie);
+    e->Entstehung.Art = code;
+    for (std::size_t i = 0; i < 3; ++i)
+        e->Entstehung.Elemente[i].Element = q[i];
+    e->Entstehung.Elemente[2].Zahl = zahl;
+    return e;
 }
 
 } // namespace kalvorin::befehle

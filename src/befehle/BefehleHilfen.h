@@ -5,6 +5,8 @@
 #include "document/Dokument.h"
 #include "model/Meldungen.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace kalvorin::befehle {
@@ -26,5 +28,13 @@ TDreiDBasisElement* NeuMitName(TListe& liste, TElementart art);
 // Takes back an element the command has just added; the running counter
 // keeps its value.
 void Zuruecknehmen(TListe& liste, TDreiDBasisElement* e);
+
+// Adds the result of the construction with its derivation (the sources,
+// and zahl as the number of the third operand where the code has one);
+// null when the construction fails (the error code in fehler) or the list
+// is full. Named automatically, or `name` where that is free.
+TDreiDBasisElement* Konstruieren(TListe& l, TEntstehungsart code,
+                                 const std::array<TDreiDBasisElement*, 3>& quellen, int& fehler,
+                                 Real zahl = 0, const std::string& name = {});
 
 } // namespace kalvorin::befehle

@@ -124,21 +124,7 @@ bool Schneiden(TDokument& d) {
 namespace {
 
 using Quellen = std::array<TDreiDBasisElement*, 3>;
-
-// Adds the result of the construction with its derivation; null when the
-// construction fails (the error code in fehler) or the list is full.
-TDreiDBasisElement* Konstruieren(TListe& l, TEntstehungsart code, const Quellen& q, int& fehler) {
-    const TKonstruktionsErgebnis r = Construct(static_cast<int>(code), q[0], q[1], q[2]);
-    fehler = r.Fehler;
-    if (r.Fehler != KeinFehler) return nullptr;
-    TDreiDBasisElement* e = befehle::NeuMitName(l, static_cast<TElementart>(r.Art));
-    if (!e) return nullptr;
-    WerteEintragen(*e, r.Geometrie);
-    e->Entstehung.Art = code;
-    for (int i = 0; i < 3; ++i)
-        e->Entstehung.Elemente[i].Element = q[i];
-    return e;
-}
+using befehle::Konstruieren;
 
 } // namespace
 

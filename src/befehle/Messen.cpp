@@ -715,6 +715,18 @@ std::optional<exakt::TLoesungsweg> LoesungswegDerMarkierten(const TListe& liste,
         return messen(TBefehl::MessFlaeche);
     case TLoesungsart::Volumen:
         return messen(TBefehl::MessVolumen);
+    case TLoesungsart::Parallelogramm: {
+        if (Fall(liste, TBefehl::Parallelogramm) != TFall::Parallelogramm) return {};
+        const TAuswahl m(liste);
+        return exakt::Parallelogrammloesungsweg(liste, *m.P[0], *m.P[1], *m.P[2], ergebnisname);
+    }
+    case TLoesungsart::Spurpunkte: {
+        const TFall fall = Fall(liste, TBefehl::Spurpunkte);
+        const TAuswahl m(liste);
+        if (fall == TFall::SpurpunkteGerade) return exakt::Spurloesungsweg(liste, *m.G[0]);
+        if (fall == TFall::SpurenEbene) return exakt::Spurloesungsweg(liste, *m.E[0]);
+        return {};
+    }
     }
     return {};
 }

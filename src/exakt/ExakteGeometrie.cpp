@@ -1,4 +1,5 @@
 #include "exakt/ExakteGeometrie.h"
+#include "geometry/Konstruktion.h"
 #include "model/Elementarten.h"
 
 #include <cmath>
@@ -28,6 +29,13 @@ bool IstNull(const TQTripel& a) {
 }
 TTripel AlsTripel(const TQTripel& a) {
     return {AlsReal(a.x), AlsReal(a.y), AlsReal(a.z)};
+}
+
+TRational& Koordinate(TQTripel& t, int i) {
+    return i == 0 ? t.x : (i == 1 ? t.y : t.z);
+}
+const TRational& Koordinate(const TQTripel& t, int i) {
+    return i == 0 ? t.x : (i == 1 ? t.y : t.z);
 }
 
 TQTripel Ganzzahlig(const TQTripel& a) {
@@ -761,6 +769,69 @@ std::optional<TQGeometrie> TangentialebeneVon(TExakteAuswertung& aus, const TOpe
     return EbeneAusNormale(n, -Skalar(n, *p));
 }
 
+// D = A + C − B.
+std::optional<TQGeometrie> ParallelogrammpunktVon(TExakteAuswertung& aus, const TOperanden& q) {
+    auto a = aus.Punkt(q[0].Element), b = aus.Punkt(q[1].Element), c = aus.Punkt(q[2].Element);
+    if (!a || !b || !c) return {};
+    return Geo(Differenz(Summe(*a, *c), *b));
+}
+
+// Where the diagonals P1P3 and P2P4 meet, inside both.
+std::optional<TQGeometrie> DiagonalenschnittpunktVon(TExakteAuswertung& aus, const TOperanden& q) {
+    const TDreiDBasisElement* v = q[0].Element;
+    if (!v || v->Art != A::DViereck) return {};
+    std::array<TQTripel, 4> e;
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto p = aus.Punkt(v->Bezuege[i]);
+        if (!p) return {};
+        e[i] = *p;
+    }
+    const TQTripel d1 = Differenz(e[2], e[0]), d2 = Differenz(e[3], e[1]);
+    const TQTripel w = Differenz(e[1], e[0]);
+    const TQTripel n = Kreuz(d1, d2);
+    const TRational nn = Skalar(n, n);
+    if (nn.is_zero()) return {};
+    const TRational a = Skalar(Kreuz(w, d2), n) / nn;
+    const TRational b = Skalar(Kreuz(w, d1), n) / nn;
+    if (!a.is_positive() || !(a - 1).is_negative() || !b.is_positive() || !(b - 1).is_negative())
+        return {};
+    return Geo(Summe(e[0], Mal(d1, a)));
+}
+
+// The trace point of a line in a coordinate plane, of a plane on an axis.
+std::optional<TQGeometrie> SpurpunktVon(TExakteAuswertung& aus, const TOperanden& q) {
+    const TDreiDBasisElement* quelle = q[0].Element;
+    const int nummer = static_cast<int>(q[2].Zahl);
+    if (!quelle) return {};
+    auto g = aus.Geometrie(quelle);
+    if (!g) return {};
+    const int k = SpurKoordinate(nummer);
+    if (quelle->Art == A::DGerade && SpurIstEbene(nummer)) {
+        const TRational& uk = Koordinate(g->Richtung1, k);
+        if (uk.is_zero()) return {};
+        return Geo(Summe(g->Punkt, Mal(g->Richtung1, -Koordinate(g->Punkt, k) / uk)));
+    }
+    if (quelle->Art == A::DEbene && SpurIstAchse(nummer)) {
+        const TQTripel n = Kreuz(g->Richtung1, g->Richtung2);
+        const TRational& nk = Koordinate(n, k);
+        if (nk.is_zero()) return {};
+        TQTripel p{0, 0, 0};
+        Koordinate(p, k) = Skalar(n, g->Punkt) / nk;
+        return Geo(p);
+    }
+    return {};
+}
+
+// The trace line of a plane in a coordinate plane.
+std::optional<TQGeometrie> SpurgeradeVon(TExakteAuswertung& aus, const TOperanden& q) {
+    const TDreiDBasisElement* quelle = q[0].Element;
+    if (!quelle || quelle->Art != A::DEbene) return {};
+    auto g = aus.Geometrie(quelle);
+    if (!g) return {};
+    const TQTripel n = Kreuz(g->Richtung1, g->Richtung2);
+    return SpurgeradeAus(n, Skalar(n, g->Punkt), static_cast<int>(q[2].Zahl));
+}
+
 using TExakteRechnung = std::optional<TQGeometrie> (*)(TExakteAuswertung&, const TOperanden&);
 struct TExakteRechenzeile {
     TEntstehungsart Code;
@@ -784,6 +855,10 @@ constexpr TExakteRechenzeile Rechnungen[] = {
     {E::KugelSchnittpunkt, &KugelSchnittpunktVon},
     {E::Beruehrpunkt, &BeruehrpunktVon},
     {E::Tangentialebene, &TangentialebeneVon},
+    {E::Parallelogrammpunkt, &ParallelogrammpunktVon},
+    {E::Diagonalenschnittpunkt, &DiagonalenschnittpunktVon},
+    {E::Spurpunkt, &SpurpunktVon},
+    {E::Spurgerade, &SpurgeradeVon},
 };
 
 constexpr bool Aufsteigend() {
@@ -800,6 +875,31 @@ TExakteRechnung RechnungZu(int code) {
 }
 
 } // namespace
+
+std::optional<TQGeometrie> SpurgeradeAus(const TQTripel& n, const TRational& r, int nummer) {
+    if (!SpurIstEbene(nummer)) return {};
+    const int k = SpurKoordinate(nummer);
+    const int i = k == 0 ? 1 : 0, j = k == 2 ? 1 : 2;
+    const TRational ni = Koordinate(n, i), nj = Koordinate(n, j);
+    if (ni.is_zero() && nj.is_zero()) return {};
+    TQTripel p{0, 0, 0}, u{0, 0, 0};
+    if (!ni.is_zero() && !nj.is_zero() && !r.is_zero()) {
+        Koordinate(p, i) = r / ni;
+        Koordinate(u, i) = -r / ni;
+        Koordinate(u, j) = r / nj;
+    } else if (nj.is_zero()) {
+        Koordinate(p, i) = r / ni;
+        Koordinate(u, j) = 1;
+    } else if (ni.is_zero()) {
+        Koordinate(p, j) = r / nj;
+        Koordinate(u, i) = 1;
+    } else {
+        const TRational m = abs(ni).compare(abs(nj)) > 0 ? abs(ni) : abs(nj);
+        Koordinate(u, i) = -nj / m;
+        Koordinate(u, j) = ni / m;
+    }
+    return Geo(p, u);
+}
 
 TKugelGeradeGleichung KugelGeradeGleichung(const TQGeometrie& kugel, const TQGeometrie& gerade) {
     const TQTripel w = Differenz(gerade.Punkt, kugel.Punkt);

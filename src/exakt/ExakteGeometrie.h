@@ -29,6 +29,9 @@ TRational Skalar(const TQTripel& a, const TQTripel& b);
 TQTripel Kreuz(const TQTripel& a, const TQTripel& b);
 bool IstNull(const TQTripel& a);
 TTripel AlsTripel(const TQTripel& a);
+// The coordinate i (0, 1, 2).
+TRational& Koordinate(TQTripel& t, int i);
+const TRational& Koordinate(const TQTripel& t, int i);
 // The same direction with whole, coprime components and its orientation
 // kept: (1/2, 1, 3/2) becomes (1, 2, 3).
 TQTripel Ganzzahlig(const TQTripel& a);
@@ -83,6 +86,12 @@ struct TKugelGeradeGleichung {
     TRational Diskriminante() const { return B * B - 4 * A * C; }
 };
 TKugelGeradeGleichung KugelGeradeGleichung(const TQGeometrie& kugel, const TQGeometrie& gerade);
+
+// The trace line of the plane n·x = r in the coordinate plane of the
+// number (12, 13, 23), laid out as the construction lays it out
+// (geometry/Konstruktion.cpp); nothing where the plane is parallel to that
+// coordinate plane or is it.
+std::optional<TQGeometrie> SpurgeradeAus(const TQTripel& n, const TRational& r, int nummer);
 
 // Whether the exact layer calculates the construction of this derivation
 // code (the mappings and intersections are its own).

@@ -16,7 +16,17 @@
 
 namespace kalvorin::exakt {
 
-enum class TLoesungsart { Schneiden, Lot, Spiegelung, Winkel, Laenge, Flaeche, Volumen };
+enum class TLoesungsart {
+    Schneiden,
+    Lot,
+    Spiegelung,
+    Winkel,
+    Laenge,
+    Flaeche,
+    Volumen,
+    Parallelogramm,
+    Spurpunkte,
+};
 
 struct TLoesungsweg {
     std::string Titel;
@@ -54,6 +64,20 @@ std::optional<TLoesungsweg> Spiegelungsloesungsweg(const TListe& liste,
 // order Messelemente gives them; nothing without elements.
 std::optional<TLoesungsweg> Loesungsweg(const TListe& liste, TMessart art,
                                         const std::vector<const TDreiDBasisElement*>& elemente);
+
+// The fourth corner D = A + C − B of the parallelogram ABCD; D is called
+// by `ergebnisname` where given, else D (or the next free letter).
+std::optional<TLoesungsweg> Parallelogrammloesungsweg(const TListe& liste,
+                                                      const TDreiDBasisElement& a,
+                                                      const TDreiDBasisElement& b,
+                                                      const TDreiDBasisElement& c,
+                                                      const std::string& ergebnisname = {});
+
+// The trace points of a line in the coordinate planes (the coordinate set
+// to 0, solved for the parameter), or of a plane on the axes (its
+// coordinate form with two coordinates 0) and its trace lines; nothing for
+// other kinds.
+std::optional<TLoesungsweg> Spurloesungsweg(const TListe& liste, const TDreiDBasisElement& quelle);
 
 // As plain text, lines separated by "\n".
 std::string AlsText(const TLoesungsweg& weg);

@@ -3,6 +3,7 @@
 #include "geometry/Auswertung.h"
 #include "math/Gleitkommatext.h"
 #include "model/Konstruktionsarten.h"
+#include "model/StandardEinstellungen.h"
 #include "zahlen/Zahlen.h"
 
 #include <charconv>
@@ -115,11 +116,56 @@ std::string EntstehungsText(const TDreiDBasisElement& e) {
             text += NameVon(en.Elemente[platz(feld[0])].Element);
         else if (feld[0] == 'z')
             text += FormatNumber(en.Elemente[platz(feld[1])].Zahl);
+        else if (feld[0] == 's')
+            text += SpurOrt(static_cast<int>(en.Elemente[platz(feld[1])].Zahl));
         else
             text += FaktorText(en.Elemente[platz(feld[1])].Zahl);
         i = ende;
     }
     return text;
+}
+
+std::string SpurOrt(int nummer) {
+    static const char* const buchstaben[3] = {"x", "y", "z"};
+    static const char* const indizes[3] = {"x\xE2\x82\x81", "x\xE2\x82\x82", "x\xE2\x82\x83"};
+    const auto achse = [](int i) {
+        return std::string(Einstellungen().HeftAchsenIndiziert ? indizes[i] : buchstaben[i]);
+    };
+    if (nummer >= 1 && nummer <= 3) return "auf der " + achse(nummer - 1) + "-Achse";
+    if (nummer == 12 || nummer == 13 || nummer == 23)
+        return "in der " + achse(nummer / 10 - 1) + achse(nummer % 10 - 1) + "-Ebene";
+    return {};
+}
+
+std::string Anzeigename(const TDreiDBasisElement& e) {
+    const TEntstehungsart code = e.Entstehung.Art;
+    if (code != TEntstehungsart::Spurpunkt && code != TEntstehungsart::Spurgerade) return e.Name;
+    const std::string& n = e.Name;
+    if (n.empty() || (n[0] != 'S' && n[0] != 's')) return n;
+    const std::string_view ziffern = std::string_view(n).substr(1);
+    if (ziffern != "1" && ziffern != "2" && ziffern != "3" && ziffern != "12" && ziffern != "13" &&
+        ziffern != "23")
+        return n;
+    static const char* const tief[3] = {"\xE2\x82\x81", "\xE2\x82\x82", "\xE2\x82\x83"};
+    std::string r(1, n[0]);
+    for (char c : ziffern)
+        r += tief[c - '1'];
+    return r;
+}
+
+std::string ViereckFehlertext(int fehler) {
+    switch (fehler) {
+    case FehlerViereckPunkteGleich:
+        return "Zwei Punkte sind identisch!";
+    case FehlerViereckAufGerade:
+        return "Drei aufeinanderfolgende Punkte liegen auf einer Geraden!";
+    case FehlerViereckNichtEben:
+        return "Die vier Punkte liegen nicht in einer Ebene!";
+    case FehlerViereckSeitenKreuzen:
+        return "Die Seiten des Vierecks überschneiden sich!";
+    default:
+        return {};
+    }
 }
 
 std::string FestlegungsText(const TDreiDBasisElement& e) {

@@ -37,6 +37,7 @@ inline constexpr int FehlerViereckPunkteGleich = 60;  // two corners coincide
 inline constexpr int FehlerViereckAufGerade = 61;     // three consecutive corners on a line
 inline constexpr int FehlerViereckNichtEben = 62;     // the four corners lie in no plane
 inline constexpr int FehlerViereckSeitenKreuzen = 63; // two sides cross or touch
+inline constexpr int FehlerViereckNichtKonvex = 70;   // its diagonals do not meet inside it
 
 // Mappings
 inline constexpr int FehlerAbbildungNullvektor = 14; // projection vector or vector image is zero
@@ -54,5 +55,7 @@ inline constexpr int FehlerArtGeaendert = 36;           // a recomputed result c
 inline constexpr int FehlerKugelVerfehlt = 46;          // a sphere and the other meet nowhere
 inline constexpr int FehlerKugelBeruehrtNicht = 47;     // a sphere and the other do not touch
 inline constexpr int FehlerPunktNichtAufKugel = 48;     // a tangent plane at a point beside it
+inline constexpr int FehlerKeineSpur =
+    71; // a line or plane meets that coordinate plane or axis nowhere
 
 } // namespace kalvorin

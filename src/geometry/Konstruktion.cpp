@@ -275,6 +275,109 @@ TKonstruktionsErgebnis TangentialebeneBilden(Q q1, Q q2, Q, Real) {
     return {KeinFehler, TElementart::DEbene, {p, n, {}}};
 }
 
+// D = A + C − B: the corner that makes ABCD a parallelogram.
+TKonstruktionsErgebnis ParallelogrammpunktBilden(Q q1, Q q2, Q q3, Real) {
+    TQuellen quellen;
+    const TTripel a = quellen.Punkt(q1);
+    const TTripel b = quellen.Punkt(q2);
+    const TTripel c = quellen.Punkt(q3);
+    if (quellen.Fehler) return Fehler(quellen.Fehler, TElementart::DfrPunkt);
+    return {KeinFehler, TElementart::DfrPunkt, {TripelDifferenz(TripelSumme(a, c), b), {}, {}}};
+}
+
+// Where the diagonals P1P3 and P2P4 of a quadrilateral meet, inside both.
+TKonstruktionsErgebnis DiagonalenschnittpunktBilden(Q q1, Q, Q, Real) {
+    std::array<TTripel, 4> ecken{};
+    if (!q1 || q1->Art != TElementart::DViereck) return Fehler(FehlerBezug, TElementart::DfrPunkt);
+    if (int f = ViereckAuswerten(*q1, ecken); f != KeinFehler)
+        return Fehler(f, TElementart::DfrPunkt);
+    if (int f = ViereckPruefen(ecken); f != KeinFehler) return Fehler(f, TElementart::DfrPunkt);
+    TTripel s;
+    if (!Diagonalenschnitt(ecken, s))
+        return Fehler(FehlerViereckNichtKonvex, TElementart::DfrPunkt);
+    return {KeinFehler, TElementart::DfrPunkt, {s, {}, {}}};
+}
+
+Real& Koordinate(TTripel& t, int i) {
+    return i == 0 ? t.x : (i == 1 ? t.y : t.z);
+}
+Real Koordinate(const TTripel& t, int i) {
+    return i == 0 ? t.x : (i == 1 ? t.y : t.z);
+}
+
+// Whether a of the length of v counts as zero for the constructions.
+bool FastNullGegen(Real a, TTripel v) {
+    return std::fabs(a) <= 1e-6L * Betrag(v);
+}
+
+// The trace point of a line in a coordinate plane (zahl 12, 13, 23) or of
+// a plane on an axis (zahl 1, 2, 3).
+TKonstruktionsErgebnis SpurpunktBilden(Q q1, Q, Q, Real zahl) {
+    TQuellen quellen;
+    const int nummer = static_cast<int>(zahl);
+    if (q1 && q1->Art == TElementart::DGerade && SpurIstEbene(nummer)) {
+        const TGeometrie g = quellen.Gerade(q1);
+        if (quellen.Fehler) return Fehler(quellen.Fehler, TElementart::DfrPunkt);
+        const int k = SpurKoordinate(nummer);
+        const Real uk = Koordinate(g.Richtung1, k);
+        if (FastNullGegen(uk, g.Richtung1)) return Fehler(FehlerKeineSpur, TElementart::DfrPunkt);
+        TTripel p = GeradenPunkt(g.Punkt, g.Richtung1, -Koordinate(g.Punkt, k) / uk);
+        Koordinate(p, k) = 0;
+        return {KeinFehler, TElementart::DfrPunkt, {p, {}, {}}};
+    }
+    if (q1 && q1->Art == TElementart::DEbene && SpurIstAchse(nummer)) {
+        const TGeometrie e = quellen.Ebene(q1);
+        if (quellen.Fehler) return Fehler(quellen.Fehler, TElementart::DfrPunkt);
+        const TTripel n = Kreuzprodukt(e.Richtung1, e.Richtung2);
+        const int k = SpurKoordinate(nummer);
+        const Real nk = Koordinate(n, k);
+        if (FastNullGegen(nk, n)) return Fehler(FehlerKeineSpur, TElementart::DfrPunkt);
+        TTripel p;
+        Koordinate(p, k) = Skalarprodukt(n, e.Punkt) / nk;
+        return {KeinFehler, TElementart::DfrPunkt, {p, {}, {}}};
+    }
+    return Fehler(FehlerBezug, TElementart::DfrPunkt);
+}
+
+// The trace line of a plane n·x = r in a coordinate plane x_k = 0 (zahl
+// 12, 13, 23), with i < j the other two coordinates: through the points
+// on the axes i and j where there are two (from the one on axis i to the
+// one on axis j), else through the one there is along the other axis,
+// else (through the origin) along (−n_j | n_i) shortened to components of
+// at most 1; independent of the length of n.
+TKonstruktionsErgebnis SpurgeradeBilden(Q q1, Q, Q, Real zahl) {
+    TQuellen quellen;
+    const int nummer = static_cast<int>(zahl);
+    if (!q1 || q1->Art != TElementart::DEbene || !SpurIstEbene(nummer))
+        return Fehler(FehlerBezug, TElementart::DGerade);
+    const TGeometrie e = quellen.Ebene(q1);
+    if (quellen.Fehler) return Fehler(quellen.Fehler, TElementart::DGerade);
+    const TTripel n = Kreuzprodukt(e.Richtung1, e.Richtung2);
+    const int k = SpurKoordinate(nummer);
+    const int i = k == 0 ? 1 : 0, j = k == 2 ? 1 : 2;
+    const Real ni = Koordinate(n, i), nj = Koordinate(n, j);
+    const bool ohneI = FastNullGegen(ni, n), ohneJ = FastNullGegen(nj, n);
+    if (ohneI && ohneJ) return Fehler(FehlerKeineSpur, TElementart::DGerade);
+    const Real r = Skalarprodukt(n, e.Punkt);
+    TTripel p, u;
+    if (!ohneI && !ohneJ && !FastNullGegen(r, n)) {
+        Koordinate(p, i) = r / ni;
+        Koordinate(u, i) = -r / ni;
+        Koordinate(u, j) = r / nj;
+    } else if (ohneJ) {
+        Koordinate(p, i) = r / ni;
+        Koordinate(u, j) = 1;
+    } else if (ohneI) {
+        Koordinate(p, j) = r / nj;
+        Koordinate(u, i) = 1;
+    } else {
+        const Real m = std::max(std::fabs(ni), std::fabs(nj));
+        Koordinate(u, i) = -nj / m;
+        Koordinate(u, j) = ni / m;
+    }
+    return Gerade(p, u);
+}
+
 using TRechnung = TKonstruktionsErgebnis (*)(Q, Q, Q, Real);
 struct TRechenzeile {
     TEntstehungsart Code;
@@ -298,6 +401,10 @@ constexpr TRechenzeile Rechnungen[] = {
     {E::KugelSchnittpunkt, &KugelSchnittpunkt},
     {E::Beruehrpunkt, &Beruehrpunkt},
     {E::Tangentialebene, &TangentialebeneBilden},
+    {E::Parallelogrammpunkt, &ParallelogrammpunktBilden},
+    {E::Diagonalenschnittpunkt, &DiagonalenschnittpunktBilden},
+    {E::Spurpunkt, &SpurpunktBilden},
+    {E::Spurgerade, &SpurgeradeBilden},
 };
 
 constexpr bool Aufsteigend() {
@@ -314,6 +421,42 @@ TRechnung RechnungZu(int code) {
 }
 
 } // namespace
+
+bool SpurIstEbene(int nummer) {
+    return nummer == 12 || nummer == 13 || nummer == 23;
+}
+bool SpurIstAchse(int nummer) {
+    return nummer >= 1 && nummer <= 3;
+}
+int SpurKoordinate(int nummer) {
+    switch (nummer) {
+    case 12:
+        return 2;
+    case 13:
+        return 1;
+    case 23:
+        return 0;
+    default:
+        return nummer - 1;
+    }
+}
+
+bool Diagonalenschnitt(const std::array<TTripel, 4>& e, TTripel& s) {
+    // P1 + a (P3 − P1) = P2 + b (P4 − P2), solved in the plane of the four.
+    const TTripel d1 = Verbindungsvektor(e[0], e[2]);
+    const TTripel d2 = Verbindungsvektor(e[1], e[3]);
+    const TTripel w = Verbindungsvektor(e[0], e[1]);
+    const TTripel n = Kreuzprodukt(d1, d2);
+    const Real nn = Skalarprodukt(n, n);
+    if (nn == 0) return false;
+    const Real a = Skalarprodukt(Kreuzprodukt(w, d2), n) / nn;
+    const Real b = Skalarprodukt(Kreuzprodukt(w, d1), n) / nn;
+    // Both inside their diagonal, away from the corners.
+    const Real t = 1e-6L;
+    if (a <= t || a >= 1 - t || b <= t || b >= 1 - t) return false;
+    s = GeradenPunkt(e[0], d1, a);
+    return true;
+}
 
 bool PunktAufKugel(TTripel mp, Real r) {
     return std::fabs(Betrag(mp) - r) <= 1e-6L * std::max<Real>(1, r);

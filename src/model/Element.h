@@ -73,11 +73,15 @@ enum class TEntstehungsart : std::uint8_t {
     SMult = 22,
     Antragen = 23, // reserved
     // The codes earlier versions do not know (see FuerFruehereFrei).
-    KugelSchnittpunkt = 24, // a line and a sphere, the point of that number
-    Beruehrpunkt = 25,      // a sphere and a line, plane or sphere that touches it
-    Tangentialebene = 26,   // a sphere and a point on it
+    KugelSchnittpunkt = 24,      // a line and a sphere, the point of that number
+    Beruehrpunkt = 25,           // a sphere and a line, plane or sphere that touches it
+    Tangentialebene = 26,        // a sphere and a point on it
+    Parallelogrammpunkt = 27,    // A, B, C: the fourth corner D = A + C − B
+    Diagonalenschnittpunkt = 28, // a quadrilateral: where its diagonals meet
+    Spurpunkt = 29,              // a line or plane and the number of a coordinate plane or axis
+    Spurgerade = 30,             // a plane and the number of a coordinate plane
 };
-inline constexpr int AnzahlEntstehungsarten = 27;
+inline constexpr int AnzahlEntstehungsarten = 31;
 
 // "keine" ... "Antragen"; empty for unknown codes.
 std::string_view EntstehungsartName(int code);

@@ -14,17 +14,18 @@ using E = TEntstehungsart;
 
 namespace {
 // Every mapping's image follows its original.
-constexpr std::uint32_t Bilder = Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung,
+constexpr std::uint64_t Bilder = Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung,
                                                E::Streckung, E::O_Projektion, E::P_Projektion});
 // A plane has no image under a projection.
-constexpr std::uint32_t EbenenBilder =
+constexpr std::uint64_t EbenenBilder =
     Entstehungen({E::ASpiegelung, E::PSpiegelung, E::ESpiegelung, E::Streckung});
 } // namespace
 
 const std::array<TArtangaben, AnzahlElementarten> Elementarten = {{
     {A::DfrPunkt, "DfrPunkt", "Punkt", "P", &S::DickpunktDicke, true, &Neu<TfrPunkt>,
      Bilder | Entstehungen({E::Schnitt, E::Mittelpunkt, E::Schwerpunkt, E::KugelSchnittpunkt,
-                            E::Beruehrpunkt}),
+                            E::Beruehrpunkt, E::Parallelogrammpunkt, E::Diagonalenschnittpunkt,
+                            E::Spurpunkt}),
      0, false},
     {A::DgebPunkt, "DgebPunkt", "Punkt", "", &S::DickpunktDicke, true, nullptr, 0, -1, false},
     {A::DVektor, "DVektor", "Vektor", "V", &S::DickgeradenDicke, false, &Neu<TVektor>,
@@ -34,7 +35,9 @@ const std::array<TArtangaben, AnzahlElementarten> Elementarten = {{
     {A::DStrecke, "DStrecke", "Strecke", "S", &S::DickgeradenDicke, true, &Neu<TStrecke>, Bilder, 4,
      true},
     {A::DGerade, "DGerade", "Gerade", "g", &S::DickgeradenDicke, true, &Neu<TGerade>,
-     Bilder | Entstehungen({E::Schnitt, E::LotPE, E::LotPG, E::LotGG, E::Mittelgerade}), 2, false},
+     Bilder |
+         Entstehungen({E::Schnitt, E::LotPE, E::LotPG, E::LotGG, E::Mittelgerade, E::Spurgerade}),
+     2, false},
     {A::DDreieck, "DDreieck", "Dreieck", "D", &S::DickgeradenDicke, true, &Neu<TDreieck>, Bilder, 5,
      true},
     {A::DPyramide3, "DPyramide3", "Pyramide", "DP", &S::DickgeradenDicke, true, &Neu<TPyramide3>,

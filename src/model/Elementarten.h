@@ -33,7 +33,7 @@ struct TArtangaben {
     // The derivation codes (bits by code, see Entstehungen) after which the
     // rebuild recomputes an element of the kind; after the others it keeps
     // the numbers it holds.
-    std::uint32_t Nachgerechnet;
+    std::uint64_t Nachgerechnet;
     // Its place in the pattern of marked elements that the offers are looked
     // up by (point, vector, line, plane, segment, triangle, pyramid); -1:
     // not counted there (an arrow counts as its vector). The places from 7
@@ -53,10 +53,12 @@ struct TArtangaben {
     bool UnbekanntFrueher = false;
 };
 
-constexpr std::uint32_t Entstehungen(std::initializer_list<TEntstehungsart> codes) {
-    std::uint32_t m = 0;
+// One bit per code: room for every code there is.
+static_assert(AnzahlEntstehungsarten <= 64, "Nachgerechnet holds a bit per derivation code");
+constexpr std::uint64_t Entstehungen(std::initializer_list<TEntstehungsart> codes) {
+    std::uint64_t m = 0;
     for (TEntstehungsart c : codes)
-        m |= 1u << static_cast<unsigned>(c);
+        m |= std::uint64_t{1} << static_cast<unsigned>(c);
     return m;
 }
 

@@ -61,6 +61,11 @@ const char* const Muster[] = {
     "--------1",
     "-------2-",
     "1-------1",
+    // quadrilaterals and four-sided pyramids, their two places behind those
+    "---------1-",
+    "1--------1-",
+    "----------1",
+    "4--------1-",
 };
 
 // Marks elements in general position by the counts of the pattern; the
@@ -102,6 +107,12 @@ void Aufbauen(TBefehlsDokument& d, const std::string& muster) {
         merke(d.K("K" + std::to_string(i), {1, 1, static_cast<Real>(1 + 3 * i)}, 2.5L)->Name);
     for (int i = 0; i < stelle(8); ++i)
         merke(d.Kr("k" + std::to_string(i), {0, 0, static_cast<Real>(i)}, {0, 0, 1}, 2)->Name);
+    if (stelle(9) > 0 || stelle(10) > 0) {
+        auto* q = d.Vi("Q", a, d.P("F", {5, 5, 0}), b, d.P("G", {0, 0, 0}));
+        if (stelle(9) > 0) merke("Q");
+        auto* qp = d.Py4("QP", q, s);
+        if (stelle(10) > 0) merke(qp->Name);
+    }
     d.Markieren(markiert);
 }
 
@@ -154,6 +165,10 @@ TErwartet Erwartet(TFall f) {
         return {A::DDreieck};
     case TFall::PyramideDP:
         return {A::DPyramide3};
+    case TFall::PyramideQP:
+        return {A::DPyramide4};
+    case TFall::ViereckPPPP:
+        return {A::DViereck};
     case TFall::Inzidenz:
         return {.NichtsNeu = true};
     case TFall::Schnittpunkt:
@@ -183,6 +198,13 @@ TErwartet Erwartet(TFall f) {
         return {A::DVektor, -1, E::Gegenvektor};
     case TFall::Tangentialebene:
         return {A::DEbene, TEbene::ENOR, E::Tangentialebene};
+    case TFall::Parallelogramm:
+        return {A::DfrPunkt, -1, E::Parallelogrammpunkt};
+    case TFall::Diagonalenschnittpunkt:
+        return {A::DfrPunkt, -1, E::Diagonalenschnittpunkt};
+    case TFall::SpurpunkteGerade:
+    case TFall::SpurenEbene:
+        return {A::DfrPunkt, -1, E::Spurpunkt};
     case TFall::Vektorprodukt:
         return {A::DVektor, -1, E::VProdukt};
     case TFall::Punktspiegelung:
